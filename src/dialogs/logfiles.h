@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "log/logcycle.h"
+#include "platform/services.h"
+
+// The File menu's New Log File, Open Log and Remove Log.
+struct TLogFileCommands {
+  TLogContext& Log;
+  IFileDialog& FileDialog;
+  std::string HomeDir;  // where the file dialog starts
+
+  void NewLogFile();
+  void OpenLog();
+  void RemoveLog();
+
+  // The file dialog's set-up for each command.
+  TFileDialogSetup DialogSetup(const std::string& title, bool fileMustExist) const;
+
+ private:
+  void PendingSessionQuestion();
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/datetime.h"
+
+constexpr int MaxLogEntries = 800;
+constexpr int LogAlmostFull = 795;
+
+// One logged session.
+struct TLogEntry {
+  std::string Name;  // at most 31 characters
+  std::array<std::int32_t, 4> Secs{};
+  std::int32_t TotalSecs = 0;  // always the sum of Secs
+  TDateTime Started = 0.0;
+};
+
+using TEntryTable = std::array<TLogEntry, MaxLogEntries>;
+
+// Descending by Started; entries with equal Started keep their order.
+void SortEntries(TEntryTable& table, int count);

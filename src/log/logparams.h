@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/services.h"
+
+// The twelve fee texts, stored exactly as typed.
+struct TFeeSchedule {
+  std::string BCycle = "1";
+  std::string MonFee = "0.00";
+  std::string ComFree;
+  std::string ComCost;
+  std::array<std::string, 4> TFree;  // T1Free .. T4Free
+  std::array<std::string, 4> TCost;  // T1Cost .. T4Cost
+  bool operator==(const TFeeSchedule&) const = default;
+};
+
+// The values that belong to one log. They live in the windows' controls; this
+// is a snapshot of them, or the values to put back into them.
+struct TLogParams {
+  std::int16_t Service = 0;  // 0..4, -1 for none
+  std::array<std::string, 4> TimerLabels{"Timed", "Free", "", ""};
+  std::int16_t Top = -999;  // the timer bar's position
+  std::int16_t Left = -999;
+  std::string CmdLine;
+  std::string WorkDir;
+  bool BegChk = false;
+  TFeeSchedule Fees;
+  bool operator==(const TLogParams&) const = default;
+};
+
+// The service names of the main window's radio group, and their preset labels.
+extern const std::array<const char*, 5> ServiceNames;
+extern const std::array<std::array<const char*, 4>, 5> ServicePresets;
+
+// What ReadLogParams gives back to the windows, to be put into the controls
+// in this order: service (its presets already applied to the labels), labels,
+// bar position, auto-run values, fees; then the Begin glyph, LogPath, LogFile.
+struct TLoadedParams {
+  TLogParams Params;
+  bool ServiceChanged = false;  // the radio group's selection changes
+  std::string LogPath;          // the full path of the log
+  std::string LogFileName;      // the file-name part of the path as passed in
+};
+
+// Reads the parameter file of logPath. current holds what the windows hold now:
+// the default of every read. screen and bar are for the bar's correction.
+TLoadedParams ReadLogParams(const std::string& logPath, const TLogParams& current, TSize screen, TSize bar);
+
+// Writes every key of params into the parameter file of logPath, keeping keys
+// it does not know. Throws EInOutError("Unable to write to <file>").
+void WriteLogParams(const std::string& logPath, const TLogParams& params);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "log/entries.h"
+#include "log/logparams.h"
+#include "platform/regional.h"
+
+// What the writer reads from the windows at the moment of writing.
+struct TLogSnapshot {
+  TLogParams Params;
+  bool ByDate = true;  // Sort Log > By Date is checked
+};
+
+// The whole report, CR LF line ends, for the first count entries of table
+// (sorted newest first).
+std::string BuildReport(const TEntryTable& table, int count, const TLogSnapshot& snapshot, const TRegional& regional);
+
+// Writes the report to path atomically (a temporary file in the log's
+// directory, flushed, renamed over the log), then the parameter file.
+// Returns false, leaving the old log byte-identical, when the report could not
+// be written. A failure to write the parameter file throws EInOutError.
+bool WriteLog(const std::string& path, const TEntryTable& table, int count, const TLogSnapshot& snapshot,
+              const TRegional& regional);

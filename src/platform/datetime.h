@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/regional.h"
+
+// Days since the calendar began: 1 January of year 1 is day 1, the fraction is
+// the part of the day elapsed. 0.0 means "none".
+using TDateTime = double;
+
+// Throw EConvertError("Invalid argument to date encode") for a date or time
+// that does not exist (month 13, 30 February, hour 24, year 0 ...).
+TDateTime EncodeDate(int year, int month, int day);
+TDateTime EncodeTime(int hour, int minute, int second, int millisecond);
+TDateTime EncodeDateTime(int year, int month, int day, int hour, int minute, int second = 0);
+
+// Split into calendar parts; the time is rounded to the nearest millisecond,
+// so 21:05 written as a fraction comes back as 21:05:00.000.
+void DecodeDate(TDateTime value, int& year, int& month, int& day);
+void DecodeTime(TDateTime value, int& hour, int& minute, int& second, int& millisecond);
+
+// The current local date and time of the machine.
+TDateTime CurrentDateTime();
+
+// "mm/dd/yy": two digits each, the year modulo 100.
+std::string FormatShortDate(TDateTime value, const TRegional& regional);
+// "mm/dd/yy hh:mm ": the hour 00..23 and the minute, then one blank (15 characters).
+std::string FormatDateTimeField(TDateTime value, const TRegional& regional);
+
+// The century of a two-digit year: the hundred years that end ten years after
+// the current year (in 2026: 36 is 2036, 37 is 1937).
+int ExpandTwoDigitYear(int twoDigitYear, int currentYear);
+
+// Reads "mm/dd/yy hh:mm" (a two- or four-digit year, optional ":ss") with the
+// given separators. Throws EConvertError("'<text>' is not a valid date and time")
+// for anything else; never reads outside the text.
+TDateTime StrToDateTime(std::string_view text, const TRegional& regional, int currentYear);
+bool TryStrToDateTime(std::string_view text, const TRegional& regional, int currentYear, TDateTime& value);

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/datetime.h"
+
+// What the program needs from the world outside it. The windows and the log
+// routines get these passed in, so a test can script a Yes or No, a chosen file
+// or a clock.
+
+// Modal message boxes.
+class IMessages {
+ public:
+  virtual ~IMessages() = default;
+  // Stop icon, OK button.
+  virtual void Error(const std::string& caption, const std::string& text) = 0;
+  // Information icon, OK button.
+  virtual void Information(const std::string& caption, const std::string& text) = 0;
+  // Question icon, Yes and No buttons; true for Yes.
+  virtual bool Question(const std::string& caption, const std::string& text) = 0;
+};
+
+// The current local date and time.
+class IClock {
+ public:
+  virtual ~IClock() = default;
+  virtual TDateTime Now() = 0;
+};
+
+class TSystemClock : public IClock {
+ public:
+  TDateTime Now() override { return CurrentDateTime(); }
+};
+
+struct TSize {
+  int Width = 0;
+  int Height = 0;
+  bool operator==(const TSize&) const = default;
+};
+
+class IScreen {
+ public:
+  virtual ~IScreen() = default;
+  // The screen's size in pixels.
+  virtual TSize ScreenSize() = 0;
+};
+
+// How the open-file dialog is set up before it is shown.
+struct TFileDialogSetup {
+  std::string Title;
+  std::string FileName;
+  std::string InitialDir;
+  std::string Filter;      // "Log files (*.LOG)|*.LOG|All files (*.*)|*.*"
+  std::string DefaultExt;  // added when the user types a name without one
+  bool PathMustExist = true;
+  bool FileMustExist = false;
+};
+
+class IFileDialog {
+ public:
+  virtual ~IFileDialog() = default;
+  // The chosen path, or nothing when the user cancelled.
+  virtual std::optional<std::string> Execute(const TFileDialogSetup& setup) = 0;
+};
+
+// Starting programs: never waited for, never through a shell.
+class IProgramStarter {
+ public:
+  virtual ~IProgramStarter() = default;
+  // Starts program with args in the current directory; false when it could not start.
+  virtual bool Start(const std::string& program, const std::vector<std::string>& args) = 0;
+  // Opens path with the desktop's default application for it.
+  virtual bool OpenWithDefault(const std::string& path) = 0;
+};
+
+// The program's help, opened at a context number (0 Contents, 1 Quick Start,
+// 3 Service Fees, 5 Auto Run).
+class IHelp {
+ public:
+  virtual ~IHelp() = default;
+  virtual void ShowHelp(int context) = 0;
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/services.h"
+
+// The program-wide settings of tickwell.ini, as the main window holds them
+// between the load at start-up and the save at close.
+struct TSettings {
+  std::int16_t MainTop = -999;
+  std::int16_t MainLeft = -999;
+  bool ByDate = true;
+  std::string LogPath;                 // expanded to a full path on load
+  std::string UserName = "(none)";
+  std::vector<std::string> UserNames;  // in file order, each at most 63 characters
+  bool OnTop = true;                   // written here; read by the timer bar (ReadBarSettings)
+  std::int16_t TimerTop = -999;        // the timer bar's position, written here
+  std::int16_t TimerLeft = -999;
+};
+
+// Load of the Main, Tickwell and Users sections. defaults holds the start-up
+// values (LogPath: the home directory's default.log). Integers outside 16 bits
+// read as their default. A missing file gives the defaults.
+TSettings LoadSettings(const std::string& settingsPath, const TSettings& defaults);
+
+// Save in its order, the Users section erased first. Returns false (and writes
+// nothing) when the file cannot be written; the caller stays silent.
+bool SaveSettings(const std::string& settingsPath, const TSettings& settings);
+
+// The main window's placement, per axis: a position is kept when at most half
+// the window lies above or left of the screen and none below or right of it;
+// otherwise that axis is centred. outer is the window's outer size.
+struct TPoint {
+  int Left = 0;
+  int Top = 0;
+  bool operator==(const TPoint&) const = default;
+};
+TPoint PlaceMainWindow(int top, int left, TSize outer, TSize screen);
+
+// Where tickwell.ini, default.log and the file dialogs live: the executable's
+// directory when it holds tickwell.ini or can be written (a portable
+// installation), otherwise dataDir (the per-user data directory), created when
+// needed. Both end without a separator.
+std::string ProgramHomeDir(const std::string& executableDir, const std::string& dataDir);

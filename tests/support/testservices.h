@@ -1,0 +1,119 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/services.h"
+#include "platform/ticks.h"
+
+// Test doubles of the outside world. Each records what it was asked; the
+// scripted ones fail the running test when a box appears that was not
+// expected, or when a scripted answer was never used (checked by Verify and by
+// the destructor).
+
+struct TShownMessage {
+  enum TKind { Error, Information, Question } Kind;
+  std::string Caption;
+  std::string Text;
+  bool operator==(const TShownMessage&) const = default;
+};
+
+class TTestMessages : public IMessages {
+ public:
+  ~TTestMessages() override;
+
+  // The answer for the next question box.
+  void ExpectQuestion(bool answer) { Answers_.push_back(answer); }
+  // Let error and information boxes appear without a script (they are still recorded).
+  void AllowBoxes(bool allow = true) { AllowBoxes_ = allow; }
+
+  void Error(const std::string& caption, const std::string& text) override;
+  void Information(const std::string& caption, const std::string& text) override;
+  bool Question(const std::string& caption, const std::string& text) override;
+
+  const std::vector<TShownMessage>& Shown() const { return Shown_; }
+  void Clear() { Shown_.clear(); }
+  // True when every scripted answer was used; reports the rest through QTest.
+  bool Verify();
+
+ private:
+  std::deque<bool> Answers_;
+  std::vector<TShownMessage> Shown_;
+  bool AllowBoxes_ = true;
+};
+
+// A tick count that the test moves.
+class TTestTicks : public ITickSource {
+ public:
+  explicit TTestTicks(std::uint32_t start = 1000) : Now_(start) {}
+  std::uint32_t GetTickCount() override { return Now_; }
+  void Advance(std::uint32_t ms) { Now_ += ms; }
+  void Set(std::uint32_t ms) { Now_ = ms; }
+
+ private:
+  std::uint32_t Now_;
+};
+
+// A date-time that the test sets.
+class TTestClock : public IClock {
+ public:
+  explicit TTestClock(TDateTime now = 0.0) : Now_(now) {}
+  TDateTime Now() override { return Now_; }
+  void Set(TDateTime now) { Now_ = now; }
+  void AdvanceSeconds(double seconds) { Now_ += seconds / 86400.0; }
+
+ private:
+  TDateTime Now_;
+};
+
+class TTestScreen : public IScreen {
+ public:
+  explicit TTestScreen(TSize size = {1024, 768}) : Size_(size) {}
+  TSize ScreenSize() override { return Size_; }
+  void Set(TSize size) { Size_ = size; }
+
+ private:
+  TSize Size_;
+};
+
+// Answers each Execute with the next scripted path (or a cancel).
+class TTestFileDialog : public IFileDialog {
+ public:
+  ~TTestFileDialog() override;
+  void ExpectChoice(std::optional<std::string> path) { Choices_.push_back(std::move(path)); }
+  std::optional<std::string> Execute(const TFileDialogSetup& setup) override;
+  const std::vector<TFileDialogSetup>& Setups() const { return Setups_; }
+  bool Verify();
+
+ private:
+  std::deque<std::optional<std::string>> Choices_;
+  std::vector<TFileDialogSetup> Setups_;
+};
+
+class TTestStarter : public IProgramStarter {
+ public:
+  struct TStarted {
+    std::string Program;
+    std::vector<std::string> Args;
+    bool operator==(const TStarted&) const = default;
+  };
+  bool Start(const std::string& program, const std::vector<std::string>& args) override;
+  bool OpenWithDefault(const std::string& path) override;
+  std::vector<TStarted> Started;
+  std::vector<std::string> Opened;
+  bool Succeeds = true;
+};
+
+class TTestHelp : public IHelp {
+ public:
+  void ShowHelp(int context) override { Contexts.push_back(context); }
+  std::vector<int> Contexts;
+};
+
+// Reads a whole file as bytes ("" when it does not exist).
+std::string ReadFileBytes(const std::string& path);
+// Writes bytes to a file, replacing it; fails the test when it cannot.
+void WriteFileBytes(const std::string& path, const std::string& bytes);
