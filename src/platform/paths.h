@@ -18,9 +18,9 @@ std::string ExtractFileDir(std::string_view path);
 // has none. /logs/june.log gives /logs/june.lgi; /my.dir/june gives /my.dir/june.lgi.
 std::string ParamFileName(std::string_view logPath);
 
-bool FileExists(std::string_view path);      // a file (not a directory) exists there
+bool FileExists(std::string_view path);  // a file (not a directory) exists there
 bool DirectoryExists(std::string_view path);
-bool DeleteFile(std::string_view path);      // false when it could not be deleted
+bool DeleteFile(std::string_view path);  // false when it could not be deleted
 std::string GetCurrentDir();
 // Throws EInOutError with the system's text when the directory cannot be made current.
 void SetCurrentDir(std::string_view path);

@@ -12,7 +12,7 @@ struct TSettings {
   std::int16_t MainTop = -999;
   std::int16_t MainLeft = -999;
   bool ByDate = true;
-  std::string LogPath;                 // expanded to a full path on load
+  std::string LogPath;  // expanded to a full path on load
   std::string UserName = "(none)";
   std::vector<std::string> UserNames;  // in file order, each at most 63 characters
   bool OnTop = true;                   // written here; read by the timer bar (ReadBarSettings)

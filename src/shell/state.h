@@ -20,5 +20,5 @@ struct TSharedState {
   std::int16_t ActiveTimer = -1;
   std::int16_t EntryCount = 0;
   std::unique_ptr<TEntryTable> EntryTable;  // allocated once at start-up, released at close
-  bool LogDirty = false;  // an option dialog was accepted since the last update
+  bool LogDirty = false;                    // an option dialog was accepted since the last update
 };

@@ -27,10 +27,10 @@ class IWindowTimer {
 class IClockView {
  public:
   virtual ~IClockView() = default;
-  virtual std::string TimerLabel(int index) = 0;  // TimerLbl1..4 (index 0..3)
+  virtual std::string TimerLabel(int index) = 0;                       // TimerLbl1..4 (index 0..3)
   virtual void SetTimerValue(int index, const std::string& text) = 0;  // TimerVal1..4
-  virtual void SetBarCaption(const std::string& text) = 0;  // the timer bar's TmCaption
-  virtual void SetTimerButtonRed(int index, bool red) = 0;  // the timer bar's button text colour
+  virtual void SetBarCaption(const std::string& text) = 0;             // the timer bar's TmCaption
+  virtual void SetTimerButtonRed(int index, bool red) = 0;             // the timer bar's button text colour
 };
 
 // The session clock: four accumulators of whole seconds counted against the

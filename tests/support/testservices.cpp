@@ -5,15 +5,11 @@
 
 namespace {
 
-void Fail(const std::string& what) {
-  QTest::qFail(what.c_str(), __FILE__, __LINE__);
-}
+void Fail(const std::string& what) { QTest::qFail(what.c_str(), __FILE__, __LINE__); }
 
 }  // namespace
 
-TTestMessages::~TTestMessages() {
-  Verify();
-}
+TTestMessages::~TTestMessages() { Verify(); }
 
 void TTestMessages::Error(const std::string& caption, const std::string& text) {
   Shown_.push_back({TShownMessage::Error, caption, text});
@@ -43,9 +39,7 @@ bool TTestMessages::Verify() {
   return false;
 }
 
-TTestFileDialog::~TTestFileDialog() {
-  Verify();
-}
+TTestFileDialog::~TTestFileDialog() { Verify(); }
 
 std::optional<std::string> TTestFileDialog::Execute(const TFileDialogSetup& setup) {
   Setups_.push_back(setup);
