@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <functional>
+#include <string>
+
+#include "log/logparams.h"
+#include "platform/regional.h"
+#include "platform/services.h"
+
+class QLineEdit;
+class QLabel;
+
+// Options > Service Fees: the fee schedule of the current log. The twelve
+// texts live in the dialog's edits.
+class TSvcFeesDlg : public QDialog {
+  Q_OBJECT
+
+ public:
+  // timerLabel gives the main window's TimerLbl1..4 text (index 0..3); logDirty
+  // is set when the dialog is accepted.
+  TSvcFeesDlg(IMessages& messages, IHelp& help, bool& logDirty, std::function<std::string(int)> timerLabel,
+              const TRegional& regional, QWidget* parent = nullptr);
+
+  int ShowModal();
+
+  TFeeSchedule Fees() const;
+  void SetFees(const TFeeSchedule& fees);
+
+  void OKBtnClick();
+  void CancelBtnClick();
+  void HelpBtnClick();
+
+ private:
+  void FormShow();
+
+  IMessages& Messages_;
+  IHelp& Help_;
+  bool& LogDirty_;
+  std::function<std::string(int)> TimerLabel_;
+  const TRegional& Regional_;
+  QLineEdit* MonFee_ = nullptr;
+  QLineEdit* BCycle_ = nullptr;
+  QLineEdit* ComFree_ = nullptr;
+  QLineEdit* ComCost_ = nullptr;
+  std::array<QLineEdit*, 4> TFree_{};
+  std::array<QLineEdit*, 4> TCost_{};
+  std::array<QLabel*, 4> TLbl_{};
+  TFeeSchedule Restore_;
+};

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <memory>
+#include <string>
+
+#include "platform/services.h"
+#include "timing/clock.h"
+
+class QLabel;
+class QToolButton;
+class QFrame;
+
+// What the timer bar needs of the main window.
+class ITimerBarHost {
+ public:
+  virtual ~ITimerBarHost() = default;
+  virtual std::string TimerLabel(int index) = 0;  // TimerLbl1..4 (index 0..3)
+  virtual bool StayOnTopChecked() = 0;            // Options > Stay On Top
+  virtual void SetStayOnTopChecked(bool checked) = 0;
+  virtual void ShowMainWindow() = 0;  // shown again and brought to the front
+};
+
+// The floating timer bar: a borderless 169 x 56 window with a caption strip
+// and the buttons T1 to T4 and OK, shown modally while the user is on line.
+class TTimerBtnDlg : public QDialog {
+  Q_OBJECT
+
+ public:
+  // Runs FormCreate: reads the Timer settings from settingsPath and places the bar.
+  TTimerBtnDlg(TSessionClock& clock, ITimerBarHost& host, IScreen& screen, const std::string& settingsPath,
+               QWidget* parent = nullptr);
+  ~TTimerBtnDlg() override;
+
+  // Shows the bar modally (its own event loop; the clock's ticks go on).
+  int ShowModal();
+
+  void SetCaption(const std::string& text);  // TmCaption
+  std::string Caption() const;
+  void SetButtonRed(int index, bool red);  // the running timer's text colour
+  void SetStayOnTopStyle(bool onTop);      // switched by Options > Stay On Top
+  void MoveBar(int left, int top);         // the bar's outer top-left corner
+  int BarLeft() const;
+  int BarTop() const;
+
+  void TimerBtnClick(int index);
+  void TimerBtnOkClick();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void FormCreate(const std::string& settingsPath);
+  void FormShow();
+
+  struct TDrag;
+  TSessionClock& Clock_;
+  ITimerBarHost& Host_;
+  IScreen& Screen_;
+  QFrame* Shape1_ = nullptr;
+  QLabel* TmCaption_ = nullptr;
+  std::array<QToolButton*, 4> TimerBtn_{};
+  QToolButton* TimerBtnOk_ = nullptr;
+  std::unique_ptr<TDrag> Drag_;
+};
