@@ -1,0 +1,38 @@
+#include "shell/helpwindow.h"
+
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setWindowTitle("Tickwell Help");
+  Browser_ = new QTextBrowser(this);
+  Browser_->setObjectName("HelpBrowser");
+  // Pages link to each other inside the window; a link to the web, should a
+  // page ever carry one, goes to the desktop's browser instead.
+  Browser_->setOpenExternalLinks(true);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(Browser_);
+  resize(560, 520);
+}
+
+QString THelpWindow::TopicUrl(int context) {
+  switch (context) {
+    case 1:
+      return "qrc:/help/quickstart.html";
+    case 3:
+      return "qrc:/help/fees.html";
+    case 5:
+      return "qrc:/help/autorun.html";
+    default:
+      return "qrc:/help/contents.html";
+  }
+}
+
+void THelpWindow::ShowHelp(int context) {
+  Browser_->setSource(QUrl(TopicUrl(context)));
+  show();
+  raise();
+  activateWindow();
+}
