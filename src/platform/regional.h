@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // The separators the user's regional settings ask for. Everything that formats
 // or converts dates, times and numbers takes them explicitly; nothing reads the
@@ -18,3 +19,9 @@ TRegional DefaultRegional();
 // formats, LC_NUMERIC's decimal point) through the C library, without changing
 // the process's global locale. A format with no separator gives the default.
 TRegional RegionalFromEnvironment();
+
+// The separators named by a locale's date format (such as "%d.%m.%Y"), time
+// format and radix character: the first character of each format that is not
+// part of a conversion and not a blank. Empty or separator-free texts give the
+// defaults. RegionalFromEnvironment reads the three texts and calls this.
+TRegional RegionalFromFormats(std::string_view dateFormat, std::string_view timeFormat, std::string_view radix);

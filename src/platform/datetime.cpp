@@ -1,0 +1,202 @@
+#include "platform/datetime.h"
+
+#include <QDateTime>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "platform/errors.h"
+
+namespace {
+
+constexpr std::int64_t MsPerDay = 86400000;
+// Day number of 1 January 1970 counted from 1 January of year 1 as day 1.
+constexpr std::int64_t UnixEpochDay = 719163;
+// Far beyond any real date, small enough that the millisecond arithmetic below
+// stays exact and inside 64 bits.
+constexpr double MaxDays = 1.0e9;
+
+bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int DaysInMonth(int year, int month) {
+  static constexpr int Days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return month == 2 && IsLeapYear(year) ? 29 : Days[month - 1];
+}
+
+// Days since 1 January 1970 in the proleptic Gregorian calendar (H. Hinnant's
+// civil-date algorithms).
+std::int64_t DaysFromCivil(std::int64_t year, int month, int day) {
+  year -= month <= 2 ? 1 : 0;
+  const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
+  const std::int64_t yearOfEra = year - era * 400;
+  const std::int64_t dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+  const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+  return era * 146097 + dayOfEra - 719468;
+}
+
+void CivilFromDays(std::int64_t days, std::int64_t& year, int& month, int& day) {
+  days += 719468;
+  const std::int64_t era = (days >= 0 ? days : days - 146096) / 146097;
+  const std::int64_t dayOfEra = days - era * 146097;
+  const std::int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+  const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+  const std::int64_t mp = (5 * dayOfYear + 2) / 153;
+  day = static_cast<int>(dayOfYear - (153 * mp + 2) / 5 + 1);
+  month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+  year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
+}
+
+// The whole day and the milliseconds into it, the time rounded to the nearest
+// millisecond and a full day carried into the date.
+void SplitDateTime(TDateTime value, std::int64_t& dayNumber, std::int64_t& ms) {
+  if (!std::isfinite(value)) value = 0.0;
+  value = std::clamp(value, -MaxDays, MaxDays);
+  const double whole = std::floor(value);
+  dayNumber = static_cast<std::int64_t>(whole);
+  ms = std::llround((value - whole) * static_cast<double>(MsPerDay));
+  if (ms >= MsPerDay) {
+    ++dayNumber;
+    ms -= MsPerDay;
+  }
+}
+
+[[noreturn]] void InvalidEncode() { throw EConvertError("Invalid argument to date encode"); }
+
+std::string TwoDigits(std::int64_t value) {
+  value %= 100;
+  if (value < 0) value = -value;
+  return {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
+}
+
+// The reader's cursor: every access is checked against the end of the text.
+struct TCursor {
+  std::string_view Text;
+  std::size_t Pos = 0;
+
+  bool AtEnd() const { return Pos >= Text.size(); }
+  bool Take(std::string_view literal) {
+    if (literal.empty() || Text.substr(Pos, literal.size()) != literal) return false;
+    Pos += literal.size();
+    return true;
+  }
+  // minDigits to maxDigits decimal digits; the count read in digits.
+  bool Number(int minDigits, int maxDigits, int& value, int& digits) {
+    value = 0;
+    digits = 0;
+    while (!AtEnd() && digits < maxDigits && Text[Pos] >= '0' && Text[Pos] <= '9') {
+      value = value * 10 + (Text[Pos] - '0');
+      ++Pos;
+      ++digits;
+    }
+    // A longer run of digits is no number of this field.
+    if (!AtEnd() && Text[Pos] >= '0' && Text[Pos] <= '9') return false;
+    return digits >= minDigits;
+  }
+  int SkipBlanks() {
+    int count = 0;
+    while (!AtEnd() && Text[Pos] == ' ') {
+      ++Pos;
+      ++count;
+    }
+    return count;
+  }
+};
+
+bool ParseDateTime(std::string_view text, const TRegional& regional, int currentYear, TDateTime& value) {
+  TCursor cursor{text};
+  int month = 0, day = 0, year = 0, hour = 0, minute = 0, second = 0, digits = 0;
+  cursor.SkipBlanks();
+  if (!cursor.Number(1, 2, month, digits) || !cursor.Take(regional.DateSeparator)) return false;
+  if (!cursor.Number(1, 2, day, digits) || !cursor.Take(regional.DateSeparator)) return false;
+  if (!cursor.Number(2, 4, year, digits) || digits == 3) return false;
+  if (digits == 2) year = ExpandTwoDigitYear(year, currentYear);
+  if (cursor.SkipBlanks() == 0) return false;
+  if (!cursor.Number(1, 2, hour, digits) || !cursor.Take(regional.TimeSeparator)) return false;
+  if (!cursor.Number(1, 2, minute, digits)) return false;
+  if (cursor.Take(regional.TimeSeparator) && !cursor.Number(1, 2, second, digits)) return false;
+  cursor.SkipBlanks();
+  if (!cursor.AtEnd()) return false;
+  try {
+    value = EncodeDateTime(year, month, day, hour, minute, second);
+  } catch (const EConvertError&) {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+TDateTime EncodeDate(int year, int month, int day) {
+  if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month)) {
+    InvalidEncode();
+  }
+  return static_cast<double>(DaysFromCivil(year, month, day) + UnixEpochDay);
+}
+
+TDateTime EncodeTime(int hour, int minute, int second, int millisecond) {
+  if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || millisecond < 0 ||
+      millisecond > 999) {
+    InvalidEncode();
+  }
+  const std::int64_t ms = ((hour * 60 + minute) * 60 + second) * 1000 + millisecond;
+  return static_cast<double>(ms) / static_cast<double>(MsPerDay);
+}
+
+TDateTime EncodeDateTime(int year, int month, int day, int hour, int minute, int second) {
+  return EncodeDate(year, month, day) + EncodeTime(hour, minute, second, 0);
+}
+
+void DecodeDate(TDateTime value, int& year, int& month, int& day) {
+  std::int64_t dayNumber = 0, ms = 0;
+  SplitDateTime(value, dayNumber, ms);
+  std::int64_t fullYear = 0;
+  CivilFromDays(dayNumber - UnixEpochDay, fullYear, month, day);
+  year = static_cast<int>(fullYear);
+}
+
+void DecodeTime(TDateTime value, int& hour, int& minute, int& second, int& millisecond) {
+  std::int64_t dayNumber = 0, ms = 0;
+  SplitDateTime(value, dayNumber, ms);
+  millisecond = static_cast<int>(ms % 1000);
+  second = static_cast<int>(ms / 1000 % 60);
+  minute = static_cast<int>(ms / 60000 % 60);
+  hour = static_cast<int>(ms / 3600000);
+}
+
+TDateTime CurrentDateTime() {
+  const QDateTime now = QDateTime::currentDateTime();
+  const QDate date = now.date();
+  return EncodeDate(date.year(), date.month(), date.day()) +
+         static_cast<double>(now.time().msecsSinceStartOfDay()) / static_cast<double>(MsPerDay);
+}
+
+std::string FormatShortDate(TDateTime value, const TRegional& regional) {
+  int year = 0, month = 0, day = 0;
+  DecodeDate(value, year, month, day);
+  return TwoDigits(month) + regional.DateSeparator + TwoDigits(day) + regional.DateSeparator + TwoDigits(year);
+}
+
+std::string FormatDateTimeField(TDateTime value, const TRegional& regional) {
+  int hour = 0, minute = 0, second = 0, ms = 0;
+  DecodeTime(value, hour, minute, second, ms);
+  return FormatShortDate(value, regional) + " " + TwoDigits(hour) + regional.TimeSeparator + TwoDigits(minute) + " ";
+}
+
+int ExpandTwoDigitYear(int twoDigitYear, int currentYear) {
+  if (twoDigitYear < 0 || twoDigitYear > 99) return twoDigitYear;
+  const int lastYear = currentYear + 10;
+  const int back = ((lastYear - twoDigitYear) % 100 + 100) % 100;
+  return lastYear - back;
+}
+
+TDateTime StrToDateTime(std::string_view text, const TRegional& regional, int currentYear) {
+  TDateTime value = 0.0;
+  if (!ParseDateTime(text, regional, currentYear, value)) {
+    throw EConvertError("'" + std::string(text) + "' is not a valid date and time");
+  }
+  return value;
+}
+
+bool TryStrToDateTime(std::string_view text, const TRegional& regional, int currentYear, TDateTime& value) {
+  return ParseDateTime(text, regional, currentYear, value);
+}

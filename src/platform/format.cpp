@@ -1,0 +1,145 @@
+#include "platform/format.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/errors.h"
+#include "platform/text.h"
+
+namespace {
+
+// The longest exact decimal expansion of a double: 309 integer digits and up
+// to 1074 fraction digits, with room for the sign and the point.
+constexpr int ExactDigits = 1100;
+constexpr int MaxDecimals = 100;
+
+[[noreturn]] void BadFormat(std::string_view format) {
+  throw EConvertError("Format '" + std::string(format) + "' invalid or incompatible with argument");
+}
+
+std::string Justify(std::string text, bool leftAlign, int width) {
+  if (leftAlign) return PadRight(text, width);
+  const int length = TextLength(text);
+  if (length < width) text.insert(0, static_cast<std::size_t>(width - length), ' ');
+  return text;
+}
+
+std::string FormatInteger(std::int32_t value, int precision) {
+  // Through 64 bits so that the magnitude of the smallest value is representable.
+  const std::int64_t wide = value;
+  std::string digits = std::to_string(wide < 0 ? -wide : wide);
+  if (precision > static_cast<int>(digits.size()))
+    digits.insert(0, static_cast<std::size_t>(precision) - digits.size(), '0');
+  return wide < 0 ? "-" + digits : digits;
+}
+
+}  // namespace
+
+std::string FormatFixed(double value, int decimals, const TRegional& regional) {
+  if (std::isnan(value)) return "NAN";
+  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+  decimals = std::clamp(decimals, 0, MaxDecimals);
+
+  // The exact binary value in decimal (to_chars ignores the C locale); the
+  // digit after the last one kept decides the rounding, a 5 or more rounding
+  // the magnitude up, which is "a half away from zero".
+  std::vector<char> buffer(ExactDigits + 400);
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
+                                    std::chars_format::fixed, ExactDigits);
+  if (result.ec != std::errc()) return "NAN";
+  const std::string_view exact(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
+  const std::size_t point = exact.find('.');
+  std::string digits(exact.substr(0, point));
+  digits += exact.substr(point + 1, static_cast<std::size_t>(decimals));
+  const char next = exact[point + 1 + static_cast<std::size_t>(decimals)];
+  if (next >= '5') {
+    std::size_t i = digits.size();
+    while (i > 0) {
+      --i;
+      if (digits[i] != '9') {
+        ++digits[i];
+        break;
+      }
+      digits[i] = '0';
+      if (i == 0) digits.insert(0, 1, '1');
+    }
+  }
+  const std::size_t integerDigits = digits.size() - static_cast<std::size_t>(decimals);
+  std::string text = digits.substr(0, integerDigits);
+  if (decimals > 0) text += regional.DecimalSeparator + digits.substr(integerDigits);
+  // A value that rounds to zero is written without a sign: money figures never show "-0.00".
+  const bool zero = digits.find_first_not_of('0') == std::string::npos;
+  return value < 0 && !zero ? "-" + text : text;
+}
+
+std::string Format(std::string_view format, std::initializer_list<TFormatArg> args, const TRegional& regional) {
+  std::string out;
+  auto next = args.begin();
+  std::size_t pos = 0;
+  while (pos < format.size()) {
+    const char c = format[pos++];
+    if (c != '%') {
+      out += c;
+      continue;
+    }
+    if (pos < format.size() && format[pos] == '%') {
+      out += '%';
+      ++pos;
+      continue;
+    }
+    bool leftAlign = false;
+    if (pos < format.size() && format[pos] == '-') {
+      leftAlign = true;
+      ++pos;
+    }
+    const auto number = [&](int& value) {
+      bool any = false;
+      value = 0;
+      while (pos < format.size() && format[pos] >= '0' && format[pos] <= '9') {
+        value = std::min(value * 10 + (format[pos] - '0'), 100000);
+        ++pos;
+        any = true;
+      }
+      return any;
+    };
+    int width = 0;
+    number(width);
+    int precision = -1;
+    if (pos < format.size() && format[pos] == '.') {
+      ++pos;
+      if (!number(precision)) precision = 0;
+    }
+    if (pos >= format.size() || next == args.end()) BadFormat(format);
+    const char conversion = format[pos++];
+    const auto& arg = next->Value();
+    ++next;
+    std::string field;
+    switch (conversion) {
+      case 's': {
+        const auto* text = std::get_if<std::string_view>(&arg);
+        if (text == nullptr) BadFormat(format);
+        field = precision >= 0 ? CutText(*text, precision) : std::string(*text);
+        break;
+      }
+      case 'd': {
+        const auto* integer = std::get_if<std::int32_t>(&arg);
+        if (integer == nullptr) BadFormat(format);
+        field = FormatInteger(*integer, precision);
+        break;
+      }
+      case 'f': {
+        const auto* real = std::get_if<double>(&arg);
+        if (real == nullptr) BadFormat(format);
+        field = FormatFixed(*real, precision >= 0 ? precision : 2, regional);
+        break;
+      }
+      default:
+        BadFormat(format);
+    }
+    out += Justify(std::move(field), leftAlign, width);
+  }
+  return out;
+}

@@ -1,0 +1,226 @@
+#include "platform/inifile.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+#include "platform/errors.h"
+#include "platform/text.h"
+
+namespace {
+
+constexpr int MaxValueChars = 255;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// The name of a section header line ("[Name]", blanks allowed around it), or
+// nothing for any other line.
+std::optional<std::string_view> SectionName(std::string_view line) {
+  line = Trim(line);
+  if (line.empty() || line.front() != '[') return std::nullopt;
+  const std::size_t close = line.rfind(']');
+  if (close == std::string_view::npos) return std::nullopt;
+  return Trim(line.substr(1, close - 1));
+}
+
+// A "Key=Value" line split at its first '='; comment lines (';') are no keys.
+bool SplitKey(std::string_view line, std::string_view& key, std::string_view& value) {
+  const std::string_view trimmed = Trim(line);
+  if (trimmed.empty() || trimmed.front() == ';' || trimmed.front() == '[') return false;
+  const std::size_t equals = trimmed.find('=');
+  if (equals == std::string_view::npos) return false;
+  key = Trim(trimmed.substr(0, equals));
+  value = Trim(trimmed.substr(equals + 1));
+  return !key.empty();
+}
+
+// A line break inside a name or value would split it into lines of their own
+// (a value could then forge keys); it is written as a blank instead.
+std::string OneLine(std::string_view text) {
+  std::string result(text);
+  for (char& c : result) {
+    if (c == '\r' || c == '\n') c = ' ';
+  }
+  return result;
+}
+
+// The whole number in text (already trimmed), or nothing.
+std::optional<std::int64_t> ParseInteger(std::string_view text) {
+  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+    std::uint64_t value = 0;
+    for (std::size_t i = 2; i < text.size(); ++i) {
+      const char c = text[i];
+      int digit = 0;
+      if (c >= '0' && c <= '9') {
+        digit = c - '0';
+      } else if (c >= 'a' && c <= 'f') {
+        digit = c - 'a' + 10;
+      } else if (c >= 'A' && c <= 'F') {
+        digit = c - 'A' + 10;
+      } else {
+        return std::nullopt;
+      }
+      value = value * 16 + static_cast<std::uint64_t>(digit);
+      if (value > static_cast<std::uint64_t>(INT64_MAX)) return std::nullopt;
+    }
+    return static_cast<std::int64_t>(value);
+  }
+  std::size_t pos = 0;
+  bool negative = false;
+  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) negative = text[pos++] == '-';
+  if (pos == text.size()) return std::nullopt;
+  // The magnitude is gathered negative, where the 64-bit range is one larger.
+  std::int64_t value = 0;
+  for (; pos < text.size(); ++pos) {
+    const char c = text[pos];
+    if (c < '0' || c > '9') return std::nullopt;
+    const int digit = c - '0';
+    if (value < (INT64_MIN + digit) / 10) return std::nullopt;
+    value = value * 10 - digit;
+  }
+  if (!negative) {
+    if (value == INT64_MIN) return std::nullopt;
+    value = -value;
+  }
+  return value;
+}
+
+}  // namespace
+
+TIniFile::TIniFile(std::string fileName) : FileName_(std::move(fileName)) {
+  std::ifstream file(FileName_, std::ios::binary);
+  if (!file) return;
+  const std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::size_t start = 0;
+  while (start < content.size()) {
+    std::size_t end = content.find('\n', start);
+    if (end == std::string::npos) end = content.size();
+    std::size_t lineEnd = end;
+    if (lineEnd > start && content[lineEnd - 1] == '\r') --lineEnd;
+    Lines_.emplace_back(content, start, lineEnd - start);
+    start = end + 1;
+  }
+}
+
+namespace {
+
+// Index of the first line of the section's body (after its header) and one
+// past its last line, for the first section of that name.
+bool FindSection(const std::vector<std::string>& lines, std::string_view section, std::size_t& first,
+                 std::size_t& last) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const auto name = SectionName(lines[i]);
+    if (!name || !SameTextAscii(*name, section)) continue;
+    first = i + 1;
+    last = first;
+    while (last < lines.size() && !SectionName(lines[last])) ++last;
+    return true;
+  }
+  return false;
+}
+
+std::optional<std::size_t> FindKey(const std::vector<std::string>& lines, std::string_view section,
+                                   std::string_view key) {
+  std::size_t first = 0, last = 0;
+  if (!FindSection(lines, section, first, last)) return std::nullopt;
+  for (std::size_t i = first; i < last; ++i) {
+    std::string_view name, value;
+    if (SplitKey(lines[i], name, value) && SameTextAscii(name, key)) return i;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string TIniFile::ReadString(std::string_view section, std::string_view key, std::string_view defaultValue) const {
+  const auto line = FindKey(Lines_, section, key);
+  if (!line) return std::string(defaultValue);
+  std::string_view name, value;
+  SplitKey(Lines_[*line], name, value);
+  return std::string(Trim(CutText(value, MaxValueChars)));
+}
+
+std::int64_t TIniFile::ReadInteger(std::string_view section, std::string_view key, std::int64_t defaultValue) const {
+  const auto line = FindKey(Lines_, section, key);
+  if (!line) return defaultValue;
+  std::string_view name, value;
+  SplitKey(Lines_[*line], name, value);
+  return ParseInteger(value).value_or(defaultValue);
+}
+
+std::int16_t TIniFile::ReadInteger16(std::string_view section, std::string_view key, std::int16_t defaultValue) const {
+  const std::int64_t value = ReadInteger(section, key, defaultValue);
+  return value < INT16_MIN || value > INT16_MAX ? defaultValue : static_cast<std::int16_t>(value);
+}
+
+bool TIniFile::ValueExists(std::string_view section, std::string_view key) const {
+  return FindKey(Lines_, section, key).has_value();
+}
+
+void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+  const std::string cleanKey = OneLine(Trim(key));
+  const std::string cleanValue = OneLine(value);
+  if (const auto line = FindKey(Lines_, section, cleanKey)) {
+    // The key keeps its spelling in the file; only its value changes.
+    std::string_view oldKey, oldValue;
+    SplitKey(Lines_[*line], oldKey, oldValue);
+    std::string replaced = std::string(oldKey) + "=" + cleanValue;
+    if (replaced != Lines_[*line]) {
+      Lines_[*line] = std::move(replaced);
+      Changed_ = true;
+    }
+    return;
+  }
+  std::string newLine = cleanKey + "=" + cleanValue;
+  std::size_t first = 0, last = 0;
+  if (FindSection(Lines_, section, first, last)) {
+    // After the section's last line that is not empty, so that the empty
+    // line before the next section stays where it is.
+    std::size_t at = last;
+    while (at > first && Trim(Lines_[at - 1]).empty()) --at;
+    Lines_.insert(Lines_.begin() + static_cast<std::ptrdiff_t>(at), std::move(newLine));
+  } else {
+    if (!Lines_.empty() && !Trim(Lines_.back()).empty()) Lines_.emplace_back();
+    Lines_.push_back("[" + OneLine(section) + "]");
+    Lines_.push_back(std::move(newLine));
+  }
+  Changed_ = true;
+}
+
+void TIniFile::WriteInteger(std::string_view section, std::string_view key, std::int64_t value) {
+  WriteString(section, key, std::to_string(value));
+}
+
+void TIniFile::EraseSection(std::string_view section) {
+  std::size_t first = 0, last = 0;
+  // Every section of that name goes, so none of its keys can come back.
+  while (FindSection(Lines_, section, first, last)) {
+    Lines_.erase(Lines_.begin() + static_cast<std::ptrdiff_t>(first - 1),
+                 Lines_.begin() + static_cast<std::ptrdiff_t>(last));
+    Changed_ = true;
+  }
+}
+
+void TIniFile::UpdateFile() {
+  if (!Changed_) return;
+  std::string content;
+  for (const std::string& line : Lines_) {
+    content += line;
+    content += "\r\n";
+  }
+  QSaveFile file(QFile::decodeName(QByteArray::fromStdString(FileName_)));
+  const bool written =
+      file.open(QIODevice::WriteOnly) &&
+      file.write(content.data(), static_cast<qint64>(content.size())) == static_cast<qint64>(content.size()) &&
+      file.commit();
+  if (!written) throw EInOutError("Unable to write to " + FileName_);
+  Changed_ = false;
+}

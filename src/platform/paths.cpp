@@ -1,0 +1,132 @@
+#include "platform/paths.h"
+
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "platform/errors.h"
+
+namespace {
+
+#ifdef _WIN32
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+// The file name starts after the last separator or a drive's colon.
+bool EndsDirectory(char c) { return IsSeparator(c) || c == ':'; }
+constexpr char Separator = '\\';
+#else
+bool IsSeparator(char c) { return c == '/'; }
+bool EndsDirectory(char c) { return IsSeparator(c); }
+constexpr char Separator = '/';
+#endif
+
+// Position just after the last separator: where the file name begins.
+std::size_t FileNameStart(std::string_view path) {
+  std::size_t pos = path.size();
+  while (pos > 0 && !EndsDirectory(path[pos - 1])) --pos;
+  return pos;
+}
+
+bool IsAbsolute(std::string_view path) {
+#ifdef _WIN32
+  return path.size() >= 3 && path[1] == ':' && IsSeparator(path[2]);
+#else
+  return !path.empty() && IsSeparator(path[0]);
+#endif
+}
+
+// Resolves "." and ".." in an absolute path by its text alone, as the file's
+// name is what the user gave (a symbolic link is not followed).
+std::string Normalise(std::string_view absolute) {
+  std::string root;
+#ifdef _WIN32
+  root = std::string(absolute.substr(0, 2)) + Separator;
+  absolute.remove_prefix(3);
+#else
+  root = std::string(1, Separator);
+  absolute.remove_prefix(1);
+#endif
+  std::vector<std::string_view> parts;
+  std::size_t pos = 0;
+  while (pos <= absolute.size()) {
+    std::size_t end = pos;
+    while (end < absolute.size() && !IsSeparator(absolute[end])) ++end;
+    const std::string_view part = absolute.substr(pos, end - pos);
+    if (part == "..") {
+      if (!parts.empty()) parts.pop_back();
+    } else if (!part.empty() && part != ".") {
+      parts.push_back(part);
+    }
+    pos = end + 1;
+  }
+  std::string result = root;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (i > 0) result += Separator;
+    result += parts[i];
+  }
+  return result;
+}
+
+}  // namespace
+
+std::string ExpandFileName(std::string_view path) { return ExpandFileName(path, GetCurrentDir()); }
+
+std::string ExpandFileName(std::string_view path, std::string_view currentDirectory) {
+  if (IsAbsolute(path)) return Normalise(path);
+  std::string joined(currentDirectory);
+  if (!IsAbsolute(joined)) {
+    // A relative directory is taken from the process's own; with none known, from the root.
+    const std::string process = GetCurrentDir();
+    joined = (IsAbsolute(process) ? process : std::string(1, Separator)) + Separator + joined;
+  }
+  joined += Separator;
+  joined += path;
+  return Normalise(joined);
+}
+
+std::string ExtractFileName(std::string_view path) { return std::string(path.substr(FileNameStart(path))); }
+
+std::string ExtractFileDir(std::string_view path) {
+  std::size_t end = FileNameStart(path);
+  // The separator before the name goes, unless it is the root's own.
+  if (end > 1 && IsSeparator(path[end - 1]) && !EndsDirectory(path[end - 2])) --end;
+  return std::string(path.substr(0, end));
+}
+
+std::string ParamFileName(std::string_view logPath) {
+  // A name that begins with a dot (".log") is all extension, as on the system
+  // this file layout comes from: it becomes ".lgi".
+  const std::size_t nameStart = FileNameStart(logPath);
+  const std::size_t dot = logPath.rfind('.');
+  const std::size_t stem = dot != std::string_view::npos && dot >= nameStart ? dot : logPath.size();
+  return std::string(logPath.substr(0, stem)) + ".lgi";
+}
+
+bool FileExists(std::string_view path) {
+  std::error_code error;
+  return !path.empty() && std::filesystem::is_regular_file(std::filesystem::path(path), error);
+}
+
+bool DirectoryExists(std::string_view path) {
+  std::error_code error;
+  return !path.empty() && std::filesystem::is_directory(std::filesystem::path(path), error);
+}
+
+bool DeleteFile(std::string_view path) {
+  if (path.empty()) return false;
+  std::error_code error;
+  const std::filesystem::path target(path);
+  if (std::filesystem::is_directory(std::filesystem::symlink_status(target, error))) return false;
+  return std::filesystem::remove(target, error);
+}
+
+std::string GetCurrentDir() {
+  std::error_code error;
+  const auto current = std::filesystem::current_path(error);
+  return error ? std::string() : current.string();
+}
+
+void SetCurrentDir(std::string_view path) {
+  std::error_code error;
+  std::filesystem::current_path(std::filesystem::path(path), error);
+  if (error) throw EInOutError(error.message());
+}
