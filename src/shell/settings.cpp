@@ -1,0 +1,110 @@
+#include "shell/settings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QString>
+#include <QTemporaryFile>
+
+#include "platform/errors.h"
+#include "platform/inifile.h"
+#include "platform/paths.h"
+#include "platform/text.h"
+
+namespace {
+
+constexpr int MaxUserNameChars = 63;
+constexpr const char* SettingsFileName = "tickwell.ini";
+
+std::string UserKey(std::size_t n) { return "S" + std::to_string(n); }
+
+// Centres one axis unless the saved edge keeps the window at most half off the
+// near side of the screen and wholly inside its far side.
+int PlaceAxis(int edge, int size, int screenSize) {
+  const std::int64_t pos = edge;
+  const std::int64_t extent = size;
+  const std::int64_t screen = screenSize;
+  if (pos < -(extent / 2) || pos + extent > screen) return static_cast<int>((screen - extent) / 2);
+  return edge;
+}
+
+std::string WithoutTrailingSeparator(std::string dir) {
+  while (dir.size() > 1 && (dir.back() == '/' || dir.back() == '\\')) dir.pop_back();
+  return dir;
+}
+
+bool CanWriteInto(const std::string& dir) {
+  if (!QFileInfo(QString::fromStdString(dir)).isDir()) return false;
+  // Permission bits do not tell the whole story (read-only mounts, ACLs), so
+  // try it: a probe file that is removed again at once.
+  QTemporaryFile probe(QString::fromStdString(dir) + QStringLiteral("/.tickwell-probe-XXXXXX"));
+  return probe.open();
+}
+
+}  // namespace
+
+TSettings LoadSettings(const std::string& settingsPath, const TSettings& defaults) {
+  const TIniFile ini(settingsPath);
+  TSettings settings = defaults;
+
+  settings.MainTop = ini.ReadInteger16("Main", "Top", defaults.MainTop);
+  settings.MainLeft = ini.ReadInteger16("Main", "Left", defaults.MainLeft);
+  settings.ByDate = ini.ReadInteger16("Main", "SortMode", defaults.ByDate ? 1 : 2) == 1;
+
+  // An empty LogFile value would name the current directory rather than a
+  // log, so it counts as missing.
+  std::string logFile = ini.ReadString("Tickwell", "LogFile", defaults.LogPath);
+  if (logFile.empty()) logFile = defaults.LogPath;
+  settings.LogPath = ExpandFileName(logFile);
+
+  settings.UserName = ini.ReadString("Tickwell", "UserName", defaults.UserName);
+
+  settings.UserNames.clear();
+  const int count = ini.ReadInteger16("Users", "Count", 0);
+  for (int n = 0; n < count; ++n)
+    settings.UserNames.push_back(
+        CutText(ini.ReadString("Users", UserKey(static_cast<std::size_t>(n)), ""), MaxUserNameChars));
+
+  // The timer bar reads its own section when it is created.
+  settings.OnTop = defaults.OnTop;
+  settings.TimerTop = defaults.TimerTop;
+  settings.TimerLeft = defaults.TimerLeft;
+  return settings;
+}
+
+bool SaveSettings(const std::string& settingsPath, const TSettings& settings) {
+  TIniFile ini(settingsPath);
+  ini.WriteString("Tickwell", "LogFile", settings.LogPath);
+  ini.WriteString("Tickwell", "UserName", settings.UserName);
+  ini.WriteInteger("Timer", "OnTop", settings.OnTop ? 1 : 0);
+  ini.WriteInteger("Main", "SortMode", settings.ByDate ? 1 : 2);
+  ini.WriteInteger("Main", "Top", settings.MainTop);
+  ini.WriteInteger("Main", "Left", settings.MainLeft);
+  ini.WriteInteger("Timer", "Top", settings.TimerTop);
+  ini.WriteInteger("Timer", "Left", settings.TimerLeft);
+  // Erased first, so that no name of a longer list survives past Count.
+  ini.EraseSection("Users");
+  ini.WriteInteger("Users", "Count", static_cast<std::int64_t>(settings.UserNames.size()));
+  for (std::size_t n = 0; n < settings.UserNames.size(); ++n)
+    ini.WriteString("Users", UserKey(n), settings.UserNames[n]);
+  try {
+    ini.UpdateFile();
+  } catch (const EInOutError&) {
+    return false;
+  }
+  return true;
+}
+
+TPoint PlaceMainWindow(int top, int left, TSize outer, TSize screen) {
+  TPoint place;
+  place.Top = PlaceAxis(top, outer.Height, screen.Height);
+  place.Left = PlaceAxis(left, outer.Width, screen.Width);
+  return place;
+}
+
+std::string ProgramHomeDir(const std::string& executableDir, const std::string& dataDir) {
+  const std::string exeDir = WithoutTrailingSeparator(executableDir);
+  if (FileExists(exeDir + "/" + SettingsFileName) || CanWriteInto(exeDir)) return exeDir;
+  const std::string home = WithoutTrailingSeparator(dataDir);
+  QDir().mkpath(QString::fromStdString(home));
+  return home;
+}
