@@ -30,8 +30,19 @@ struct TLogContext {
 
 // Adds the pending session to the log at path and rewrites it with its
 // parameter file. Reports its own failures; true when the log was rewritten.
+//
+// A damaged session line or a file that cannot be read: the message names the
+// file (and the line), nothing is written, the session stays pending, false.
+// The report cannot be written: "An error occurred writing <file name>", the
+// old report stays as it was, the session stays pending, false.
+// The report was written but its parameter file could not be: the session is
+// in the report, so it counts as added (SessionStart = 0.0); the INI error
+// "Unable to write to <file>" is shown and the result is true.
 bool UpdateLog(const std::string& path, TLogContext& context);
 
 // Writes an empty log and its parameter file at path (asking before it
-// overwrites a file) and makes it current. False only when writing failed.
+// overwrites a file) and makes it current. False only when writing failed:
+// the report could not be written (nothing shown, the old file kept), or its
+// parameter file could not be (the INI error is shown; the log is not made
+// current). A No to the overwrite question writes nothing and gives true.
 bool CreateLog(const std::string& path, TLogContext& context);

@@ -1,0 +1,30 @@
+#include "log/entries.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/text.h"
+
+void SortEntries(TEntryTable& table, int count) {
+  if (count <= 1) return;
+  count = std::min(count, MaxLogEntries);
+  // Stable, so a new session stays ahead of a logged one with the same start.
+  std::stable_sort(table.begin(), table.begin() + count,
+                   [](const TLogEntry& a, const TLogEntry& b) { return a.Started > b.Started; });
+}
+
+std::int32_t SumSecs(const std::array<std::int32_t, 4>& secs) {
+  std::int64_t sum = 0;
+  for (const std::int32_t s : secs) sum += s;
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
+                                                            std::numeric_limits<std::int32_t>::max()));
+}
+
+TLogEntry MakeSessionEntry(std::string_view name, TDateTime started, const std::array<std::int32_t, 4>& secs) {
+  TLogEntry entry;
+  entry.Name = CutText(name, 31);
+  entry.Secs = secs;
+  entry.TotalSecs = SumSecs(secs);
+  entry.Started = started;
+  return entry;
+}

@@ -1,0 +1,103 @@
+#include "log/logparams.h"
+
+#include <algorithm>
+
+#include "platform/inifile.h"
+#include "platform/paths.h"
+#include "timing/barplace.h"
+
+const std::array<const char*, 5> ServiceNames{"America On Line", "Compuserve", "Prodigy", "Internet", "Other"};
+
+const std::array<std::array<const char*, 4>, 5> ServicePresets{{
+    {"Timed", "Free", "", ""},
+    {"Basic", "Plus", "Extended", "Free"},
+    {"Core", "Plus", "Free", ""},
+    {"Web", "FTP", "Mail", ""},
+    {"Timed", "", "", ""},
+}};
+
+namespace {
+
+const char* const Parameters = "Parameters";
+const char* const Billing = "Billing";
+const std::array<const char*, 4> TimerKeys{"Timer1", "Timer2", "Timer3", "Timer4"};
+const std::array<const char*, 4> FreeKeys{"T1Free", "T2Free", "T3Free", "T4Free"};
+const std::array<const char*, 4> CostKeys{"T1Cost", "T2Cost", "T3Cost", "T4Cost"};
+
+// The radio group's rules for a selection: above the last item selects it,
+// below the first selects nothing.
+std::int16_t RadioIndex(std::int16_t index) {
+  if (index > 4) return 4;
+  if (index < 0) return -1;
+  return index;
+}
+
+std::int16_t ToInt16(int value) { return static_cast<std::int16_t>(std::clamp(value, -32768, 32767)); }
+
+}  // namespace
+
+TLoadedParams ReadLogParams(const std::string& logPath, const TLogParams& current, TSize screen, TSize bar) {
+  const TIniFile ini(ParamFileName(logPath));
+  TLoadedParams loaded;
+  TLogParams& params = loaded.Params;
+  params = current;
+
+  params.Service = RadioIndex(ini.ReadInteger16(Parameters, "Service", current.Service));
+  loaded.ServiceChanged = params.Service != current.Service;
+  // Selecting another service puts its presets into the labels first, so they
+  // are what a missing Timer key leaves.
+  if (loaded.ServiceChanged && params.Service >= 0) {
+    const auto& presets = ServicePresets[static_cast<std::size_t>(params.Service)];
+    for (std::size_t k = 0; k < 4; ++k) params.TimerLabels[k] = presets[k];
+  }
+  for (std::size_t k = 0; k < 4; ++k) {
+    params.TimerLabels[k] = ini.ReadString(Parameters, TimerKeys[k], params.TimerLabels[k]);
+  }
+
+  const int top = ini.ReadInteger16(Parameters, "Top", current.Top);
+  const int left = ini.ReadInteger16(Parameters, "Left", current.Left);
+  const TPoint place = CorrectBarForLog(top, left, bar, screen);
+  params.Top = ToInt16(place.Top);
+  params.Left = ToInt16(place.Left);
+
+  params.CmdLine = ini.ReadString(Parameters, "CmdLine", "");
+  params.WorkDir = ini.ReadString(Parameters, "WorkDir", "");
+  params.BegChk = ini.ReadInteger16(Parameters, "BegChk", 0) == 1;
+
+  const TFeeSchedule defaults;
+  TFeeSchedule& fees = params.Fees;
+  fees.BCycle = ini.ReadString(Billing, "BCycle", defaults.BCycle);
+  fees.MonFee = ini.ReadString(Billing, "MonFee", defaults.MonFee);
+  fees.ComFree = ini.ReadString(Billing, "ComFree", "");
+  fees.ComCost = ini.ReadString(Billing, "ComCost", "");
+  for (std::size_t k = 0; k < 4; ++k) {
+    fees.TFree[k] = ini.ReadString(Billing, FreeKeys[k], "");
+    fees.TCost[k] = ini.ReadString(Billing, CostKeys[k], "");
+  }
+
+  loaded.LogPath = ExpandFileName(logPath);
+  loaded.LogFileName = ExtractFileName(logPath);
+  return loaded;
+}
+
+void WriteLogParams(const std::string& logPath, const TLogParams& params) {
+  TIniFile ini(ParamFileName(logPath));
+  ini.WriteInteger(Parameters, "Service", params.Service);
+  for (std::size_t k = 0; k < 4; ++k) ini.WriteString(Parameters, TimerKeys[k], params.TimerLabels[k]);
+  ini.WriteInteger(Parameters, "Top", params.Top);
+  ini.WriteInteger(Parameters, "Left", params.Left);
+  ini.WriteString(Parameters, "CmdLine", params.CmdLine);
+  ini.WriteString(Parameters, "WorkDir", params.WorkDir);
+  ini.WriteInteger(Parameters, "BegChk", params.BegChk ? 1 : 0);
+  const TFeeSchedule& fees = params.Fees;
+  ini.WriteString(Billing, "BCycle", fees.BCycle);
+  ini.WriteString(Billing, "MonFee", fees.MonFee);
+  ini.WriteString(Billing, "ComFree", fees.ComFree);
+  ini.WriteString(Billing, "ComCost", fees.ComCost);
+  for (std::size_t k = 0; k < 4; ++k) {
+    ini.WriteString(Billing, FreeKeys[k], fees.TFree[k]);
+    ini.WriteString(Billing, CostKeys[k], fees.TCost[k]);
+  }
+  // Written only when something changed, so an unchanged file is not touched.
+  ini.UpdateFile();
+}
