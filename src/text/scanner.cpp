@@ -21,7 +21,7 @@ constexpr std::size_t MaxCharBytes = 4;
 std::string CutToBytes(std::string_view text, std::size_t maxBytes) {
   if (text.size() <= maxBytes) return std::string(text);
   const std::string_view head = text.substr(0, maxBytes + MaxCharBytes);
-  int chars = static_cast<int>(maxBytes);
+  int chars = std::min(static_cast<int>(maxBytes), TextLength(head));
   std::string cut = CutText(head, chars);
   while (cut.size() > maxBytes) {
     // Dropping k characters drops at most 4k bytes, so this never drops more
