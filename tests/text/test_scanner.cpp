@@ -292,7 +292,7 @@ void TestScanner::anyBytesAreSafe() {
   // Random texts over the characters that matter to the scanner, NUL and
   // bytes that are not UTF-8 included; run under the sanitizers, any read
   // outside a text shows.
-  const std::string alphabet = std::string("%dfsxD: .+-eE9\t\xC3\xA9\xFF\x80", 22) + std::string(1, '\0');
+  const std::string alphabet = std::string("%dfsxD: .+-eE9\t\xC3\xA9\xFF\x80") + '\0';
   std::mt19937 random(5150u);
   std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
   std::uniform_int_distribution<int> length(0, 300);
