@@ -1,7 +1,8 @@
-#include <QApplication>
-#include <QWidget>
+#include <QByteArray>
+#include <QtGlobal>
 #include <cstdio>
-#include <cstdlib>
+
+#include "shell/app.h"
 
 namespace {
 
@@ -19,11 +20,5 @@ int main(int argc, char* argv[]) {
     std::fputs("tickwell: no display to show the window on (DISPLAY is not set)\n", stderr);
     return 1;
   }
-  QApplication app(argc, argv);
-  QApplication::setApplicationName("Tickwell");
-  QWidget window;
-  window.setWindowTitle("Tickwell");
-  window.setFixedSize(412, 325);
-  window.show();
-  return app.exec();
+  return RunTickwell(argc, argv);
 }

@@ -1,0 +1,78 @@
+#include "shell/about.h"
+
+#include <QFile>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+QFont ArialPixels(int pixels, bool italic) {
+  QFont font("Arial");
+  font.setPixelSize(pixels);
+  font.setBold(true);
+  font.setItalic(italic);
+  return font;
+}
+
+}  // namespace
+
+TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+  setObjectName("AboutBox");
+  setWindowTitle("About Tickwell");
+  setFont(ArialPixels(13, false));
+  setFixedSize(373, 269);
+
+  Panel1_ = new QFrame(this);
+  Panel1_->setObjectName("Panel1");
+  Panel1_->setGeometry(8, 6, 357, 219);
+  // Both bevels lowered: a sunken panel two lines deep.
+  Panel1_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  Panel1_->setLineWidth(2);
+
+  ProgramIcon_ = new QLabel(Panel1_);
+  ProgramIcon_->setObjectName("ProgramIcon");
+  ProgramIcon_->setGeometry(10, 10, 64, 64);
+  if (QFile::exists(":/pictures/about.svg")) ProgramIcon_->setPixmap(QIcon(":/pictures/about.svg").pixmap(64, 64));
+
+  ProductName_ = new QLabel("Tickwell", Panel1_);
+  ProductName_->setObjectName("ProductName");
+  ProductName_->setFont(ArialPixels(27, true));
+  ProductName_->move(110, 12);
+  ProductName_->adjustSize();
+
+  Version_ = new QLabel("Version 2.0", Panel1_);
+  Version_->setObjectName("Version");
+  Version_->setFont(ArialPixels(17, true));
+  Version_->move(110, 50);
+  Version_->adjustSize();
+
+  BtnOk_ = new QPushButton("&OK", this);
+  BtnOk_->setObjectName("BtnOk");
+  BtnOk_->setGeometry(144, 231, 86, 33);
+  BtnOk_->setDefault(true);
+  connect(BtnOk_, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+int TAboutBox::ShowModal() {
+  // Centred on the screen, by the outer frame once the window has one.
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->geometry().center());
+    move(frame.topLeft());
+  }
+  return exec();
+}
+
+void TAboutBox::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  FormShow();
+}
+
+void TAboutBox::FormShow() {
+  setWindowTitle("About Tickwell");
+  BtnOk_->setFocus();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDialog>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+// Help > About Tickwell: the product's name, picture and version.
+class TAboutBox : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TAboutBox(QWidget* parent = nullptr);
+
+  int ShowModal();
+
+  QPushButton* OkButton() const { return BtnOk_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void FormShow();
+
+  QFrame* Panel1_ = nullptr;
+  QLabel* ProgramIcon_ = nullptr;
+  QLabel* ProductName_ = nullptr;
+  QLabel* Version_ = nullptr;
+  QPushButton* BtnOk_ = nullptr;
+};

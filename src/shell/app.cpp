@@ -1,0 +1,240 @@
+#include "shell/app.h"
+
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QIcon>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QScreen>
+#include <QSessionManager>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include "dialogs/autorun.h"
+#include "dialogs/svcfees.h"
+#include "platform/regional.h"
+#include "platform/ticks.h"
+#include "shell/about.h"
+#include "shell/helpwindow.h"
+#include "shell/journal.h"
+#include "shell/qtservices.h"
+#include "shell/settings.h"
+#include "timing/timerbar.h"
+
+TCommandLine ParseCommandLine(const QStringList& arguments) {
+  TCommandLine commandLine;
+  for (const QString& argument : arguments) {
+    if (argument == "--minimized") {
+      commandLine.Minimized = true;
+      continue;
+    }
+    commandLine.LogArgument = argument.toStdString();
+    break;
+  }
+  return commandLine;
+}
+
+TTickwellApp::TTickwellApp(TShellServices services, const TStartOptions& options) {
+  MainDlg_ = std::make_unique<TMainDlg>(State_, services, options);
+  TMainDlg* main = MainDlg_.get();
+  AboutBox_ = new TAboutBox(main);
+  AutoRunDlg_ = new TAutoRunDlg(
+      services.Messages, services.Help, State_.LogDirty, [main] { main->UpdateBeginGlyph(); }, main);
+  SvcFeesDlg_ = new TSvcFeesDlg(
+      services.Messages, services.Help, State_.LogDirty, [main](int index) { return main->TimerLabel(index); },
+      services.Regional, main);
+  TimerBtnDlg_ = std::make_unique<TTimerBtnDlg>(main->Clock(), *main, services.Screen, State_.SettingsPath);
+  main->AttachWindows(AboutBox_, AutoRunDlg_, SvcFeesDlg_, TimerBtnDlg_.get());
+}
+
+TTickwellApp::~TTickwellApp() {
+  TimerBtnDlg_.reset();
+  MainDlg_.reset();
+}
+
+void TTickwellApp::Start() {
+  TMainDlg* main = MainDlg_.get();
+  if (main->StartMinimized()) {
+    // Minimised and not activated.
+    main->setAttribute(Qt::WA_ShowWithoutActivating);
+    main->showMinimized();
+  } else {
+    main->show();
+  }
+  QMetaObject::invokeMethod(
+      main, [main] { main->UMLoadLog(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      main, [main] { main->UMAfterStart(); }, Qt::QueuedConnection);
+}
+
+void TTickwellApp::BringToTop() {
+  TMainDlg* main = MainDlg_.get();
+  if (main->isVisible()) {
+    if (main->isMinimized()) main->showNormal();
+    main->raise();
+    main->activateWindow();
+    return;
+  }
+  // While the user is on line the bar stands for the program.
+  if (TimerBtnDlg_->isVisible()) {
+    TimerBtnDlg_->raise();
+    TimerBtnDlg_->activateWindow();
+  }
+}
+
+bool TTickwellApp::EndWithoutQuestion() { return MainDlg_->FormClose(false); }
+
+// --- one running copy ------------------------------------------------------
+
+TSingleInstance::TSingleInstance(QString serverName, QObject* parent)
+    : QObject(parent), ServerName_(std::move(serverName)) {}
+
+TSingleInstance::~TSingleInstance() {
+  if (Server_ != nullptr) Server_->close();
+}
+
+QString TSingleInstance::DefaultServerName() {
+  const QString name = QString("tickwell-%1").arg(getuid());
+  // The runtime directory is the user's own; without one Qt puts the socket
+  // in the temporary directory, where the access option keeps others out.
+  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  if (!runtime.isEmpty() && QDir(runtime).exists()) return runtime + "/" + name;
+  return name;
+}
+
+bool TSingleInstance::Listening() const { return Server_ != nullptr && Server_->isListening(); }
+
+bool TSingleInstance::AskRunningCopy() {
+  QLocalSocket socket;
+  socket.connectToServer(ServerName_);
+  if (!socket.waitForConnected(1000)) return false;
+  socket.write("raise\n");
+  socket.waitForBytesWritten(1000);
+  // A copy that is still starting answers later or not at all; this one
+  // ends either way.
+  socket.waitForReadyRead(2000);
+  socket.disconnectFromServer();
+  return true;
+}
+
+bool TSingleInstance::Acquire() {
+  if (AskRunningCopy()) return false;
+  Server_ = new QLocalServer(this);
+  Server_->setSocketOptions(QLocalServer::UserAccessOption);
+  if (!Server_->listen(ServerName_)) {
+    // Another copy may have begun listening a moment ago.
+    if (AskRunningCopy()) return false;
+    QLocalServer::removeServer(ServerName_);
+    if (!Server_->listen(ServerName_)) {
+      // No lock to be had: the program runs all the same rather than not at all.
+      return true;
+    }
+  }
+  connect(Server_, &QLocalServer::newConnection, this, [this] {
+    while (Server_->hasPendingConnections()) ServeConnection();
+  });
+  return true;
+}
+
+void TSingleInstance::ServeConnection() {
+  QLocalSocket* socket = Server_->nextPendingConnection();
+  if (socket == nullptr) return;
+  connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+  connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+    if (!socket->readAll().contains("raise")) return;
+    emit ActivationRequested();
+    socket->write("ok\n");
+    socket->flush();
+  });
+}
+
+// --- the program --------------------------------------------------------------
+
+namespace {
+
+// For pictures of the windows: TICKWELL_SCREENSHOT_WINDOW names a window
+// (main, about, autorun, fees, timerbar, help), TICKWELL_SCREENSHOT_FILE the
+// PNG. After start-up that window is shown, the screen is grabbed so the
+// window's frame shows too, and the program ends without saving anything.
+void ScheduleScreenshot(TTickwellApp& app, THelpWindow& help, const QString& window, const QString& file) {
+  QTimer::singleShot(700, &app.MainDlg(), [&app, &help, window, file] {
+    int wait = 600;
+    if (window == "about") {
+      app.AboutBox().show();
+    } else if (window == "autorun") {
+      app.AutoRunDlg().show();
+    } else if (window == "fees") {
+      app.SvcFeesDlg().show();
+    } else if (window == "help") {
+      help.ShowHelp(0);
+    } else if (window == "timerbar") {
+      app.MainDlg().hide();
+      app.TimerBtnDlg().show();
+      app.TimerBtnDlg().TimerBtnClick(0);
+      wait = 2600;  // a couple of counted seconds on the caption strip
+    }
+    QTimer::singleShot(wait, &app.MainDlg(), [file] {
+      if (QScreen* screen = QGuiApplication::primaryScreen()) screen->grabWindow(0).save(file, "PNG");
+      QCoreApplication::exit(0);
+    });
+  });
+}
+
+}  // namespace
+
+int RunTickwell(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  QApplication::setApplicationName("Tickwell");
+  QApplication::setApplicationDisplayName("Tickwell");
+  QApplication::setOrganizationName("Tickwell");
+  if (QFile::exists(":/icons/tickwell.svg")) QApplication::setWindowIcon(QIcon(":/icons/tickwell.svg"));
+
+  TSingleInstance instance(TSingleInstance::DefaultServerName());
+  if (!instance.Acquire()) return 0;
+
+  // The main window's close ends the program, not the last window hidden:
+  // the main window is hidden while the bar is up.
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  const TCommandLine commandLine = ParseCommandLine(QApplication::arguments().mid(1));
+  TStartOptions options;
+  options.HomeDir = ProgramHomeDir(QCoreApplication::applicationDirPath().toStdString(),
+                                   QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
+  options.LogArgument = commandLine.LogArgument;
+  options.Minimized = commandLine.Minimized;
+
+  TQtMessages messages;
+  TQtFileDialog fileDialog;
+  TSystemClock clock;
+  TSystemTicks ticks;
+  TQtScreen screen;
+  TQtProgramStarter starter;
+  THelpWindow help;
+  TShellServices services{messages, fileDialog, clock, ticks, screen, starter, help, RegionalFromEnvironment()};
+
+  TTickwellApp app(services, options);
+  QObject::connect(&app.MainDlg(), &TMainDlg::Finished, &application, [] { QCoreApplication::exit(0); });
+  QObject::connect(&instance, &TSingleInstance::ActivationRequested, &application, [&app] { app.BringToTop(); });
+
+  const TTerminationSignals terminationSignals([&app](int) {
+    if (app.EndWithoutQuestion()) QCoreApplication::exit(0);
+  });
+  // The end of the desktop session: the close with its question when the
+  // session manager lets the program ask, then the program ends.
+  QObject::connect(&application, &QGuiApplication::commitDataRequest, &application, [&app](QSessionManager& manager) {
+    const bool ask = manager.allowsInteraction();
+    const bool closed = app.MainDlg().FormClose(ask);
+    if (ask) manager.release();
+    if (closed) QCoreApplication::exit(0);
+  });
+
+  const QString shotWindow = qEnvironmentVariable("TICKWELL_SCREENSHOT_WINDOW");
+  const QString shotFile = qEnvironmentVariable("TICKWELL_SCREENSHOT_FILE");
+  if (!shotWindow.isEmpty() && !shotFile.isEmpty()) ScheduleScreenshot(app, help, shotWindow, shotFile);
+
+  app.Start();
+  return QApplication::exec();
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <string>
+
+#include "shell/maindlg.h"
+#include "shell/state.h"
+
+class QLocalServer;
+class TAboutBox;
+class TAutoRunDlg;
+class TSvcFeesDlg;
+class TTimerBtnDlg;
+
+// The command line after Qt has taken its own options out: "--minimized"
+// before the log's path starts the main window minimised; the first other
+// argument names the log. Everything after the log's path is ignored.
+struct TCommandLine {
+  std::string LogArgument;
+  bool Minimized = false;
+};
+TCommandLine ParseCommandLine(const QStringList& arguments);
+
+// The running program: the shared state and the five windows, created in the
+// order MainDlg, AboutBox, AutoRunDlg, SvcFeesDlg, TimerBtnDlg, alive until
+// the program ends.
+class TTickwellApp {
+ public:
+  TTickwellApp(TShellServices services, const TStartOptions& options);
+  ~TTickwellApp();
+  TTickwellApp(const TTickwellApp&) = delete;
+  TTickwellApp& operator=(const TTickwellApp&) = delete;
+
+  // Shows the main window, then queues the loading of the current log and
+  // the last start-up step, in that order, behind everything already queued.
+  void Start();
+
+  // The main window comes to the top: a second start asked for it.
+  void BringToTop();
+
+  // A termination signal: the settings saved without a question, no log
+  // touched. True when the program may end now.
+  bool EndWithoutQuestion();
+
+  TSharedState& State() { return State_; }
+  TMainDlg& MainDlg() { return *MainDlg_; }
+  TAboutBox& AboutBox() { return *AboutBox_; }
+  TAutoRunDlg& AutoRunDlg() { return *AutoRunDlg_; }
+  TSvcFeesDlg& SvcFeesDlg() { return *SvcFeesDlg_; }
+  TTimerBtnDlg& TimerBtnDlg() { return *TimerBtnDlg_; }
+
+ private:
+  TSharedState State_;
+  std::unique_ptr<TMainDlg> MainDlg_;
+  // The dialogs belong to the main window (Qt deletes them with it); the
+  // bar is a window of its own, destroyed first since it uses the clock.
+  TAboutBox* AboutBox_ = nullptr;
+  TAutoRunDlg* AutoRunDlg_ = nullptr;
+  TSvcFeesDlg* SvcFeesDlg_ = nullptr;
+  std::unique_ptr<TTimerBtnDlg> TimerBtnDlg_;
+};
+
+// One running copy per user. The running copy listens on a local socket whose
+// name holds the user's id, in the user's runtime directory when there is one,
+// and only the user may connect to it. A second start connects, asks for the
+// main window and ends; when the connection succeeds but no answer comes (the
+// running copy is still starting) it ends all the same. When connecting fails
+// although the socket's file is there, a copy crashed and left it behind: it
+// is removed and this copy starts normally, so a stale file never blocks a
+// start.
+class TSingleInstance : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit TSingleInstance(QString serverName, QObject* parent = nullptr);
+  ~TSingleInstance() override;
+
+  static QString DefaultServerName();
+
+  // True when this copy is now the running one; false when another copy runs
+  // (it has been asked to come to the top).
+  bool Acquire();
+  bool Listening() const;
+
+ signals:
+  void ActivationRequested();
+
+ private:
+  bool AskRunningCopy();
+  void ServeConnection();
+
+  QString ServerName_;
+  QLocalServer* Server_ = nullptr;
+};
+
+// The program: called by main with the display already checked.
+int RunTickwell(int argc, char* argv[]);

@@ -1,0 +1,598 @@
+#include "shell/maindlg.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QValidator>
+#include <algorithm>
+#include <exception>
+#include <limits>
+
+#include "dialogs/autorun.h"
+#include "dialogs/autorunrules.h"
+#include "dialogs/svcfees.h"
+#include "log/logparams.h"
+#include "platform/inifile.h"
+#include "platform/paths.h"
+#include "platform/text.h"
+#include "shell/about.h"
+#include "shell/settings.h"
+#include "shell/usernames.h"
+#include "timing/barplace.h"
+
+namespace {
+
+constexpr const char* Caption = "Tickwell";
+constexpr int ClientWidth = 412;
+constexpr int ClientHeight = 325;
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+std::string S(const QString& text) { return text.toStdString(); }
+
+std::int16_t To16(int value) {
+  return static_cast<std::int16_t>(
+      std::clamp<int>(value, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
+}
+
+QIcon Glyph(const char* name) {
+  const QString path = QString(":/glyphs/%1.svg").arg(name);
+  return QFile::exists(path) ? QIcon(path) : QIcon();
+}
+
+// Typing is limited to a number of characters, but a longer text the program
+// puts in (a name from tickwell.ini, a label from a parameter file) stays
+// whole: the limit rejects only an edit that makes a text longer than allowed.
+class TTypingLimit : public QValidator {
+ public:
+  TTypingLimit(QLineEdit* edit, int limit) : QValidator(edit), Edit_(edit), Limit_(limit) {}
+  State validate(QString& input, int& /*pos*/) const override {
+    if (input.size() > Limit_ && input.size() > Edit_->text().size()) return Invalid;
+    return Acceptable;
+  }
+
+ private:
+  QLineEdit* Edit_;
+  int Limit_;
+};
+
+QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect geometry, const QString& text) {
+  auto* edit = new QLineEdit(text, parent);
+  edit->setObjectName(name);
+  edit->setGeometry(geometry);
+  return edit;
+}
+
+}  // namespace
+
+TMainDlg::TMainDlg(TSharedState& state, TShellServices services, const TStartOptions& options, QWidget* parent)
+    : QMainWindow(parent),
+      State_(state),
+      Services_(services),
+      HomeDir_(options.HomeDir),
+      Timer1_(999, false, [this] { Clock_.Timer1Timer(); }),
+      Clock_(state, Services_.Ticks, Timer1_, *this, Services_.Clock),
+      Log_{state, *this, Services_.Messages, Services_.Clock, Services_.Regional},
+      FileCommands_{Log_, Services_.FileDialog, options.HomeDir} {
+  CreateControls();
+  CreateMenus();
+  FormCreate(options);
+}
+
+TMainDlg::~TMainDlg() = default;
+
+void TMainDlg::CreateControls() {
+  setObjectName("MainDlg");
+  setWindowTitle(Caption);
+  // A fixed single border with a system menu and a minimise box, no maximise box.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  if (QFile::exists(":/icons/tickwell.svg")) setWindowIcon(QIcon(":/icons/tickwell.svg"));
+
+  QFont font("Arial");
+  font.setPixelSize(13);
+  font.setBold(true);
+  setFont(font);
+
+  auto* client = new QWidget(this);
+  client->setObjectName("Client");
+  client->setFixedSize(ClientWidth, ClientHeight);
+  setCentralWidget(client);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+  Label1_ = new QLabel("Tickwell Log File:", client);
+  Label1_->setObjectName("Label1");
+  Label1_->setGeometry(16, 8, 138, 16);
+  LogFile_ = MakeEdit(client, "LogFile", {16, 32, 145, 24}, "Default.Log");
+  LogFile_->setEnabled(false);
+
+  Label2_ = new QLabel("User Name:", client);
+  Label2_->setObjectName("Label2");
+  Label2_->setGeometry(16, 72, 73, 16);
+  UserName_ = new QComboBox(client);
+  UserName_->setObjectName("UserName");
+  UserName_->setGeometry(16, 96, 145, 24);
+  UserName_->setEditable(true);
+  // The list keeps itself sorted by the user-name rules; Enter adds nothing
+  // and nothing is completed for the user.
+  UserName_->setInsertPolicy(QComboBox::NoInsert);
+  UserName_->setCompleter(nullptr);
+  UserName_->setValidator(new TTypingLimit(UserName_->lineEdit(), 10));
+  UserName_->setEditText("(none)");
+  UserName_->installEventFilter(this);
+
+  ServGroup_ = new QGroupBox(" Online Service ", client);
+  ServGroup_->setObjectName("ServGroup");
+  ServGroup_->setGeometry(12, 140, 161, 165);
+  ServButtons_ = new QButtonGroup(ServGroup_);
+  for (int i = 0; i < static_cast<int>(ServiceNames.size()); ++i) {
+    auto* button = new QRadioButton(ServiceNames[i], ServGroup_);
+    button->setObjectName(QString("ServGroupItem%1").arg(i));
+    // The items share the group's height below its caption evenly.
+    button->setGeometry(8, 18 + i * 29, 147, 24);
+    ServButtons_->addButton(button, i);
+  }
+  ServButtons_->button(0)->setChecked(true);
+  connect(ServButtons_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+    if (checked) ServGroupClick(id);
+  });
+
+  GroupBox1_ = new QGroupBox(" Service Timers ", client);
+  GroupBox1_->setObjectName("GroupBox1");
+  GroupBox1_->setGeometry(200, 104, 189, 201);
+  for (int i = 0; i < 4; ++i) {
+    const int top = 24 + i * 36;
+    TimerLbl_[i] = MakeEdit(GroupBox1_, "", {12, top, 77, 24}, ServicePresets[0][i]);
+    TimerLbl_[i]->setObjectName(QString("TimerLbl%1").arg(i + 1));
+    TimerLbl_[i]->setValidator(new TTypingLimit(TimerLbl_[i], 10));
+    TimerVal_[i] = MakeEdit(GroupBox1_, "", {104, top, 73, 24}, "00:00");
+    TimerVal_[i]->setObjectName(QString("TimerVal%1").arg(i + 1));
+    TimerVal_[i]->setEnabled(false);
+    QPalette palette = TimerVal_[i]->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Base, palette.color(QPalette::Disabled, QPalette::Button));
+    TimerVal_[i]->setPalette(palette);
+  }
+
+  auto makeButton = [client](const char* name, const char* text, QRect geometry, const char* glyph) {
+    auto* button = new QPushButton(text, client);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    button->setIcon(Glyph(glyph));
+    button->setIconSize({16, 16});
+    return button;
+  };
+  BeginBtn_ = makeButton("BeginBtn", "&Begin", {236, 12, 121, 33}, "begin-stopwatch");
+  ULogBtn_ = makeButton("ULogBtn", "&Update Log", {236, 56, 121, 33}, "updatelog");
+  StopBtn_ = makeButton("StopBtn", "&Stop", {211, 272, 77, 25}, "stop");
+  ClearBtn_ = makeButton("ClearBtn", "&Clear", {303, 272, 77, 25}, "clear");
+  connect(BeginBtn_, &QPushButton::clicked, this, [this] { BeginBtnClick(); });
+  connect(ULogBtn_, &QPushButton::clicked, this, [this] { ULogBtnClick(); });
+  connect(StopBtn_, &QPushButton::clicked, this, [this] { Clock_.StopBtnClick(); });
+  connect(ClearBtn_, &QPushButton::clicked, this, [this] { Clock_.ClearBtnClick(); });
+
+  // The two pictures the Begin button takes its glyph from.
+  BeGlyph1_ = new QLabel(client);
+  BeGlyph1_->setObjectName("BeGlyph1");
+  BeGlyph1_->setGeometry(188, 4, 16, 16);
+  BeGlyph1_->setPixmap(Glyph("begin-run").pixmap(16, 16));
+  BeGlyph1_->hide();
+  BeGlyph2_ = new QLabel(client);
+  BeGlyph2_->setObjectName("BeGlyph2");
+  BeGlyph2_->setGeometry(208, 4, 16, 16);
+  BeGlyph2_->setPixmap(Glyph("begin-stopwatch").pixmap(16, 16));
+  BeGlyph2_->hide();
+
+  QWidget* order[] = {BeginBtn_,    ULogBtn_,     UserName_,    TimerLbl_[0], TimerLbl_[1], TimerLbl_[2],
+                      TimerLbl_[3], TimerVal_[0], TimerVal_[1], TimerVal_[2], TimerVal_[3], ServButtons_->button(0),
+                      StopBtn_,     ClearBtn_,    LogFile_};
+  for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+}
+
+void TMainDlg::CreateMenus() {
+  QMenuBar* bar = menuBar();
+  auto add = [this](QMenu* menu, const char* name, const char* text, auto handler) {
+    QAction* action = menu->addAction(text);
+    action->setObjectName(name);
+    connect(action, &QAction::triggered, this, handler);
+    return action;
+  };
+
+  QMenu* file1 = bar->addMenu("&File");
+  file1->setObjectName("File1");
+  add(file1, "NewLogFile1", "&New Log File", [this] { NewLogFile1Click(); });
+  add(file1, "OpenLog1", "&Open Log", [this] { OpenLog1Click(); });
+  add(file1, "RemoveLog1", "&Remove Log", [this] { RemoveLog1Click(); });
+  file1->addSeparator()->setObjectName("N3");
+  add(file1, "ViewLog1", "&View Log", [this] { ViewLog1Click(); });
+  add(file1, "UpdateLog1", "&Update Log", [this] { ULogBtnClick(); });
+  file1->addSeparator()->setObjectName("N4");
+  add(file1, "Exit1", "E&xit", [this] { Exit1Click(); });
+
+  QMenu* options1 = bar->addMenu("&Options");
+  options1->setObjectName("Options1");
+  // The action toggles its own check mark; the handler gives the bar the style.
+  StayOnTop1_ = add(options1, "StayOnTop1", "Stay On &Top", [this] {
+    if (TimerBtnDlg_ != nullptr) TimerBtnDlg_->SetStayOnTopStyle(StayOnTop1_->isChecked());
+  });
+  StayOnTop1_->setCheckable(true);
+  StayOnTop1_->setChecked(true);
+  QMenu* sortLog1 = options1->addMenu("&Sort Log");
+  sortLog1->setObjectName("SortLog1");
+  auto* sortModes = new QActionGroup(this);
+  sortModes->setExclusive(true);
+  ByDate1_ = add(sortLog1, "ByDate1", "By &Date", [] {});
+  ByName1_ = add(sortLog1, "ByName1", "By &Name", [] {});
+  for (QAction* mode : {ByDate1_, ByName1_}) {
+    mode->setCheckable(true);
+    sortModes->addAction(mode);
+  }
+  ByDate1_->setChecked(true);
+  options1->addSeparator()->setObjectName("N1");
+  add(options1, "ServiceFees1", "&Service Fees", [this] { ServiceFees1Click(); });
+  add(options1, "AutoRun1", "&Auto Run", [this] { AutoRun1Click(); });
+
+  QMenu* help1 = bar->addMenu("&Help");
+  help1->setObjectName("Help1");
+  add(help1, "Contents1", "&Contents", [this] { Contents1Click(); });
+  add(help1, "QuickStart1", "&Quick Start Help", [this] { QuickStart1Click(); });
+  help1->addSeparator()->setObjectName("N2");
+  add(help1, "AboutTickwell1", "&About Tickwell", [this] { AboutTickwell1Click(); });
+}
+
+void TMainDlg::FormCreate(const TStartOptions& options) {
+  StartMinimized_ = options.Minimized;
+  Clock_.SetTimerVal();
+  State_.SettingsPath = HomeDir_ + "/tickwell.ini";
+  State_.LogPath = HomeDir_ + "/default.log";
+
+  TSettings defaults;
+  defaults.LogPath = State_.LogPath;
+  defaults.UserName = S(UserName_->currentText());
+  const TSettings settings = LoadSettings(State_.SettingsPath, defaults);
+  (settings.ByDate ? ByDate1_ : ByName1_)->setChecked(true);
+  State_.LogPath = settings.LogPath;
+  UserName_->setEditText(Q(settings.UserName));
+  std::vector<std::string> names;
+  for (const std::string& name : settings.UserNames) {
+    names.insert(names.begin() + static_cast<std::ptrdiff_t>(SortedInsertIndex(names, name)), name);
+  }
+  SetUserNameItems(names);
+
+  for (QLineEdit* value : TimerVal_) value->setText(Q(FormatElapsed(0)));
+
+  ensurePolished();
+  adjustSize();
+  const QSize outer = frameGeometry().size();
+  const TPoint place = PlaceMainWindow(settings.MainTop, settings.MainLeft, {outer.width(), outer.height()},
+                                       Services_.Screen.ScreenSize());
+  move(place.Left, place.Top);
+
+  if (!options.LogArgument.empty()) State_.LogPath = ExpandFileName(options.LogArgument);
+  State_.EntryTable = std::make_unique<TEntryTable>();
+}
+
+void TMainDlg::AttachWindows(TAboutBox* aboutBox, TAutoRunDlg* autoRunDlg, TSvcFeesDlg* svcFeesDlg,
+                             TTimerBtnDlg* timerBtnDlg) {
+  AboutBox_ = aboutBox;
+  AutoRunDlg_ = autoRunDlg;
+  SvcFeesDlg_ = svcFeesDlg;
+  TimerBtnDlg_ = timerBtnDlg;
+}
+
+std::string TMainDlg::TimerLabel(int index) {
+  if (index < 0 || index > 3) return {};
+  return S(TimerLbl_[index]->text());
+}
+
+void TMainDlg::SetTimerValue(int index, const std::string& text) {
+  if (index >= 0 && index <= 3) TimerVal_[index]->setText(Q(text));
+}
+
+void TMainDlg::SetBarCaption(const std::string& text) {
+  if (TimerBtnDlg_ != nullptr) TimerBtnDlg_->SetCaption(text);
+}
+
+void TMainDlg::SetTimerButtonRed(int index, bool red) {
+  if (TimerBtnDlg_ != nullptr) TimerBtnDlg_->SetButtonRed(index, red);
+}
+
+bool TMainDlg::StayOnTopChecked() { return StayOnTop1_->isChecked(); }
+
+void TMainDlg::SetStayOnTopChecked(bool checked) { StayOnTop1_->setChecked(checked); }
+
+void TMainDlg::ShowMainWindow() {
+  show();
+  raise();
+  activateWindow();
+}
+
+TLogSnapshot TMainDlg::Snapshot() {
+  TLogSnapshot snapshot;
+  TLogParams& params = snapshot.Params;
+  params.Service = To16(ServiceIndex());
+  for (int i = 0; i < 4; ++i) params.TimerLabels[i] = S(TimerLbl_[i]->text());
+  if (TimerBtnDlg_ != nullptr) {
+    params.Top = To16(TimerBtnDlg_->BarTop());
+    params.Left = To16(TimerBtnDlg_->BarLeft());
+  }
+  if (AutoRunDlg_ != nullptr) {
+    params.CmdLine = AutoRunDlg_->CmdLine();
+    params.WorkDir = AutoRunDlg_->WorkDir();
+    params.BegChk = AutoRunDlg_->ChkBeginApp();
+  }
+  if (SvcFeesDlg_ != nullptr) params.Fees = SvcFeesDlg_->Fees();
+  snapshot.ByDate = ByDate1_->isChecked();
+  return snapshot;
+}
+
+std::string TMainDlg::UserName() { return S(UserName_->currentText()); }
+
+bool TMainDlg::LoadLogParams(const std::string& path) {
+  const TSize bar = TimerBtnDlg_ != nullptr ? TSize{TimerBtnDlg_->width(), TimerBtnDlg_->height()}
+                                            : TSize{TimerBarWidth, TimerBarHeight};
+  const TLoadedParams loaded = ReadLogParams(path, Snapshot().Params, Services_.Screen.ScreenSize(), bar);
+  // The service first: a change applies its presets, which the labels read
+  // next then override where the file has them.
+  SelectService(loaded.Params.Service);
+  for (int i = 0; i < 4; ++i) TimerLbl_[i]->setText(Q(loaded.Params.TimerLabels[i]));
+  if (TimerBtnDlg_ != nullptr) TimerBtnDlg_->MoveBar(loaded.Params.Left, loaded.Params.Top);
+  if (AutoRunDlg_ != nullptr) {
+    AutoRunDlg_->SetCmdLine(loaded.Params.CmdLine);
+    AutoRunDlg_->SetWorkDir(loaded.Params.WorkDir);
+    AutoRunDlg_->SetChkBeginApp(loaded.Params.BegChk);
+  }
+  if (SvcFeesDlg_ != nullptr) SvcFeesDlg_->SetFees(loaded.Params.Fees);
+  UpdateBeginGlyph();
+  State_.LogPath = loaded.LogPath;
+  LogFile_->setText(Q(loaded.LogFileName));
+  return true;
+}
+
+int TMainDlg::ServiceIndex() const { return ServButtons_->checkedId(); }
+
+void TMainDlg::SelectService(int index) {
+  // As a radio group does: past the last item selects the last, below 0 none.
+  const int last = static_cast<int>(ServiceNames.size()) - 1;
+  if (index > last) index = last;
+  if (index < 0) {
+    if (QAbstractButton* checked = ServButtons_->checkedButton()) {
+      ServButtons_->setExclusive(false);
+      checked->setChecked(false);
+      ServButtons_->setExclusive(true);
+    }
+    return;
+  }
+  ServButtons_->button(index)->setChecked(true);
+}
+
+void TMainDlg::ServGroupClick(int index) {
+  if (index < 0 || index >= static_cast<int>(ServicePresets.size())) return;
+  for (int i = 0; i < 4; ++i) TimerLbl_[i]->setText(ServicePresets[index][i]);
+}
+
+void TMainDlg::UpdateBeginGlyph() {
+  const bool run = AutoRunDlg_ != nullptr && !AutoRunDlg_->CmdLine().empty();
+  BeginGlyph_ = run ? 1 : 2;
+  BeginBtn_->setIcon(Glyph(run ? "begin-run" : "begin-stopwatch"));
+}
+
+std::vector<std::string> TMainDlg::UserNameItems() const {
+  std::vector<std::string> names;
+  for (int i = 0; i < UserName_->count(); ++i) names.push_back(S(UserName_->itemText(i)));
+  return names;
+}
+
+void TMainDlg::SetUserNameItems(const std::vector<std::string>& names) {
+  const QString text = UserName_->currentText();
+  const QSignalBlocker blocker(UserName_);
+  UserName_->clear();
+  for (const std::string& name : names) UserName_->addItem(Q(name));
+  UserName_->setEditText(text);
+}
+
+void TMainDlg::UserNameKeyDown(int key) {
+  if (key != Qt::Key_Delete) return;
+  std::vector<std::string> names = UserNameItems();
+  if (!DeleteUserName(names, S(UserName_->currentText()))) return;
+  UserName_->setEditText("");
+  SetUserNameItems(names);
+}
+
+void TMainDlg::UserNameExit() {
+  std::vector<std::string> names = UserNameItems();
+  if (AddUserNameOnExit(names, S(UserName_->currentText()))) SetUserNameItems(names);
+}
+
+bool TMainDlg::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == UserName_) {
+    if (event->type() == QEvent::KeyPress) {
+      // Not consumed: the key goes on to the edit field as usual.
+      UserNameKeyDown(static_cast<QKeyEvent*>(event)->key());
+    } else if (event->type() == QEvent::FocusOut) {
+      // Only the focus moving to another control of this window leaves the
+      // box; its own list opening or the window losing the focus does not.
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) UserNameExit();
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TMainDlg::ByDate1Click() { ByDate1_->setChecked(true); }
+
+void TMainDlg::ByName1Click() { ByName1_->setChecked(true); }
+
+void TMainDlg::StayOnTop1Click() { StayOnTop1_->trigger(); }
+
+void TMainDlg::ViewLog1Click() {
+  if (!FileExists(State_.LogPath)) return;
+  // The user's viewer when tickwell.ini names one, else the desktop's opener;
+  // the log's whole path is its argument. A viewer that cannot start is not
+  // reported.
+  const std::string viewer = TIniFile(State_.SettingsPath).ReadString("Tickwell", "Viewer", "");
+  if (viewer.empty()) {
+    Services_.Starter.OpenWithDefault(State_.LogPath);
+    return;
+  }
+  std::vector<std::string> command = SplitCommandLine(viewer);
+  if (command.empty()) return;
+  std::vector<std::string> args(command.begin() + 1, command.end());
+  args.push_back(State_.LogPath);
+  Services_.Starter.Start(command.front(), args);
+}
+
+void TMainDlg::Contents1Click() { Services_.Help.ShowHelp(0); }
+
+void TMainDlg::QuickStart1Click() { Services_.Help.ShowHelp(1); }
+
+void TMainDlg::ServiceFees1Click() {
+  if (SvcFeesDlg_ != nullptr) SvcFeesDlg_->ShowModal();
+}
+
+void TMainDlg::AutoRun1Click() {
+  if (AutoRunDlg_ != nullptr) AutoRunDlg_->ShowModal();
+}
+
+void TMainDlg::AboutTickwell1Click() {
+  if (AboutBox_ != nullptr) AboutBox_->ShowModal();
+}
+
+void TMainDlg::Exit1Click() { close(); }
+
+template <typename F>
+void TMainDlg::Guarded(F&& command) {
+  try {
+    command();
+  } catch (const std::exception& error) {
+    Services_.Messages.Error(Caption, error.what());
+  }
+}
+
+void TMainDlg::NewLogFile1Click() {
+  Guarded([this] { FileCommands_.NewLogFile(); });
+}
+
+void TMainDlg::OpenLog1Click() {
+  Guarded([this] { FileCommands_.OpenLog(); });
+}
+
+void TMainDlg::RemoveLog1Click() {
+  Guarded([this] { FileCommands_.RemoveLog(); });
+}
+
+void TMainDlg::ULogBtnClick() {
+  Guarded([this] {
+    if (!UpdateLog(State_.LogPath, Log_)) return;
+    Clock_.ClearBtnClick();
+    State_.LogDirty = false;
+  });
+}
+
+bool TMainDlg::RunSession() {
+  hide();
+  const std::string workDir = AutoRunDlg_ != nullptr ? AutoRunDlg_->WorkDir() : std::string();
+  if (!workDir.empty()) {
+    try {
+      SetCurrentDir(workDir);
+    } catch (const std::exception& error) {
+      Services_.Messages.Error(Caption, error.what());
+      ShowMainWindow();
+      return false;
+    }
+  }
+  const std::string cmdLine = AutoRunDlg_ != nullptr ? AutoRunDlg_->CmdLine() : std::string();
+  if (!cmdLine.empty()) {
+    // Started directly, never through a shell; whether it started is not asked.
+    const std::vector<std::string> command = SplitCommandLine(cmdLine);
+    if (!command.empty()) Services_.Starter.Start(command.front(), {command.begin() + 1, command.end()});
+  }
+  if (TimerBtnDlg_ != nullptr) TimerBtnDlg_->ShowModal();
+  return true;
+}
+
+void TMainDlg::BeginBtnClick() {
+  if (RunSession()) ShowMainWindow();
+}
+
+// After an automatic begin the bar's OK brings the main window back.
+void TMainDlg::UMAutoBegin() { RunSession(); }
+
+void TMainDlg::UMLoadLog() {
+  Guarded([this] {
+    if (FileExists(State_.LogPath)) {
+      LoadLogParams(State_.LogPath);
+    } else {
+      CreateLog(State_.LogPath, Log_);
+    }
+  });
+}
+
+void TMainDlg::UMAfterStart() {
+  if (AutoRunDlg_ != nullptr && AutoRunDlg_->ChkBeginApp()) {
+    QMetaObject::invokeMethod(
+        this, [this] { UMAutoBegin(); }, Qt::QueuedConnection);
+  }
+}
+
+void TMainDlg::SaveProgramSettings() {
+  TSettings settings;
+  settings.LogPath = State_.LogPath;
+  settings.UserName = S(UserName_->currentText());
+  settings.OnTop = StayOnTop1_->isChecked();
+  settings.ByDate = ByDate1_->isChecked();
+  // pos() is the outer frame's corner, and a minimised window keeps its
+  // restored position there.
+  settings.MainTop = To16(pos().y());
+  settings.MainLeft = To16(pos().x());
+  if (TimerBtnDlg_ != nullptr) {
+    settings.TimerTop = To16(TimerBtnDlg_->BarTop());
+    settings.TimerLeft = To16(TimerBtnDlg_->BarLeft());
+  }
+  settings.UserNames = UserNameItems();
+  // A save that fails is passed over in silence.
+  SaveSettings(State_.SettingsPath, settings);
+}
+
+bool TMainDlg::FormClose(bool ask) {
+  if (Closed_) return true;
+  if (ask && (State_.SessionStart > 0.0 || State_.LogDirty)) {
+    if (Services_.Messages.Question(Caption,
+                                    "Some changes have not been saved. Would you like to Update the Log file?")) {
+      try {
+        UpdateLog(State_.LogPath, Log_);
+      } catch (const std::exception& error) {
+        // The log could not be read back or its parameters written: the
+        // window stays open with nothing saved, so a later close asks again.
+        Services_.Messages.Error(Caption, error.what());
+        return false;
+      }
+    }
+    // The program may have been ended while the question was open.
+    if (Closed_) return true;
+  }
+  SaveProgramSettings();
+  State_.EntryTable.reset();
+  Closed_ = true;
+  return true;
+}
+
+void TMainDlg::closeEvent(QCloseEvent* event) {
+  if (!FormClose(true)) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  emit Finished();
+}

@@ -1,0 +1,180 @@
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "dialogs/logfiles.h"
+#include "log/logcycle.h"
+#include "platform/regional.h"
+#include "platform/services.h"
+#include "platform/ticks.h"
+#include "shell/qtservices.h"
+#include "shell/state.h"
+#include "timing/clock.h"
+#include "timing/timerbar.h"
+
+class QAction;
+class QButtonGroup;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TAboutBox;
+class TAutoRunDlg;
+class TSvcFeesDlg;
+
+// The outside world as the windows see it: the application passes the real
+// implementations, a test its doubles.
+struct TShellServices {
+  IMessages& Messages;
+  IFileDialog& FileDialog;
+  IClock& Clock;
+  ITickSource& Ticks;
+  IScreen& Screen;
+  IProgramStarter& Starter;
+  IHelp& Help;
+  TRegional Regional;
+};
+
+// What the start of the program decides before the windows exist.
+struct TStartOptions {
+  std::string HomeDir;      // where tickwell.ini, default.log and the file dialogs live
+  std::string LogArgument;  // the command line's log, empty when none was given
+  bool Minimized = false;   // --minimized
+};
+
+// The main window: service, user name, the four timers, and every command.
+// The per-log values and the settings live in its controls (and those of the
+// other windows); the log routines read them through Snapshot.
+class TMainDlg : public QMainWindow, public IClockView, public ILogHost, public ITimerBarHost {
+  Q_OBJECT
+
+ public:
+  // Runs FormCreate: reads tickwell.ini, places the window, takes the command
+  // line's log and allocates the entry table.
+  TMainDlg(TSharedState& state, TShellServices services, const TStartOptions& options, QWidget* parent = nullptr);
+  ~TMainDlg() override;
+
+  // The windows created after this one, which its commands show and read.
+  void AttachWindows(TAboutBox* aboutBox, TAutoRunDlg* autoRunDlg, TSvcFeesDlg* svcFeesDlg, TTimerBtnDlg* timerBtnDlg);
+
+  TSessionClock& Clock() { return Clock_; }
+  TQtWindowTimer& Timer1() { return Timer1_; }
+  bool StartMinimized() const { return StartMinimized_; }
+
+  // IClockView and ITimerBarHost
+  std::string TimerLabel(int index) override;
+  void SetTimerValue(int index, const std::string& text) override;
+  void SetBarCaption(const std::string& text) override;
+  void SetTimerButtonRed(int index, bool red) override;
+  bool StayOnTopChecked() override;
+  void SetStayOnTopChecked(bool checked) override;
+  void ShowMainWindow() override;
+
+  // ILogHost
+  TLogSnapshot Snapshot() override;
+  std::string UserName() override;
+  bool LoadLogParams(const std::string& path) override;
+
+  // The service selected in ServGroup, -1 for none; selecting another one
+  // applies its preset labels (ServGroupClick).
+  int ServiceIndex() const;
+  void SelectService(int index);
+
+  // Which picture the Begin button shows: 1 the running figure (an auto-run
+  // command line is set), 2 the stopwatch.
+  int BeginGlyph() const { return BeginGlyph_; }
+
+  // Handlers
+  void ServGroupClick(int index);
+  void UpdateBeginGlyph();
+  void UserNameKeyDown(int key);
+  void UserNameExit();
+  void ByDate1Click();
+  void ByName1Click();
+  void StayOnTop1Click();
+  void ViewLog1Click();
+  void Contents1Click();
+  void QuickStart1Click();
+  void ServiceFees1Click();
+  void AutoRun1Click();
+  void AboutTickwell1Click();
+  void Exit1Click();
+  void NewLogFile1Click();
+  void OpenLog1Click();
+  void RemoveLog1Click();
+  void ULogBtnClick();
+  void BeginBtnClick();
+  void UMLoadLog();
+  void UMAfterStart();
+  void UMAutoBegin();
+
+  // The close in its order: the update question (when ask is set and a
+  // session is pending or an option dialog was accepted), the settings saved,
+  // the entry table released. False when an error ended it and the window
+  // stays open. A second call after a finished close does nothing.
+  bool FormClose(bool ask);
+  bool Closed() const { return Closed_; }
+
+ signals:
+  // The main window has closed: the program ends.
+  void Finished();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void FormCreate(const TStartOptions& options);
+  void CreateControls();
+  void CreateMenus();
+  void SaveProgramSettings();
+  std::vector<std::string> UserNameItems() const;
+  void SetUserNameItems(const std::vector<std::string>& names);
+  // Begin's steps up to the modal bar; false when the working directory
+  // could not be made current (the main window is then shown again).
+  bool RunSession();
+  // Runs a command; an error it raises is shown as the program's standard
+  // error report and ends the command.
+  template <typename F>
+  void Guarded(F&& command);
+
+  TSharedState& State_;
+  TShellServices Services_;
+  std::string HomeDir_;
+  TQtWindowTimer Timer1_;
+  TSessionClock Clock_;
+  TLogContext Log_;
+  TLogFileCommands FileCommands_;
+  bool StartMinimized_ = false;
+  bool Closed_ = false;
+  int BeginGlyph_ = 2;
+
+  TAboutBox* AboutBox_ = nullptr;
+  TAutoRunDlg* AutoRunDlg_ = nullptr;
+  TSvcFeesDlg* SvcFeesDlg_ = nullptr;
+  TTimerBtnDlg* TimerBtnDlg_ = nullptr;
+
+  QLabel* Label1_ = nullptr;
+  QLineEdit* LogFile_ = nullptr;
+  QLabel* Label2_ = nullptr;
+  QComboBox* UserName_ = nullptr;
+  QGroupBox* ServGroup_ = nullptr;
+  QButtonGroup* ServButtons_ = nullptr;
+  QGroupBox* GroupBox1_ = nullptr;
+  std::array<QLineEdit*, 4> TimerLbl_{};
+  std::array<QLineEdit*, 4> TimerVal_{};
+  QPushButton* BeginBtn_ = nullptr;
+  QPushButton* ULogBtn_ = nullptr;
+  QPushButton* StopBtn_ = nullptr;
+  QPushButton* ClearBtn_ = nullptr;
+  QLabel* BeGlyph1_ = nullptr;
+  QLabel* BeGlyph2_ = nullptr;
+
+  QAction* StayOnTop1_ = nullptr;
+  QAction* ByDate1_ = nullptr;
+  QAction* ByName1_ = nullptr;
+};
