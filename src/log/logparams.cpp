@@ -1,7 +1,9 @@
 #include "log/logparams.h"
 
 #include <algorithm>
+#include <exception>
 
+#include "platform/errors.h"
 #include "platform/inifile.h"
 #include "platform/paths.h"
 #include "timing/barplace.h"
@@ -32,12 +34,25 @@ std::int16_t RadioIndex(std::int16_t index) {
   return index;
 }
 
+// The parameter file as the INI facility holds it. Something that cannot be
+// read as a file (a directory in its place) reads as empty, as a missing file does.
+TIniFile OpenParamFile(const std::string& fileName, bool& readable) {
+  try {
+    readable = true;
+    return TIniFile(fileName);
+  } catch (const std::exception&) {
+    readable = false;
+    return TIniFile(std::string());
+  }
+}
+
 std::int16_t ToInt16(int value) { return static_cast<std::int16_t>(std::clamp(value, -32768, 32767)); }
 
 }  // namespace
 
 TLoadedParams ReadLogParams(const std::string& logPath, const TLogParams& current, TSize screen, TSize bar) {
-  const TIniFile ini(ParamFileName(logPath));
+  bool readable = true;
+  const TIniFile ini = OpenParamFile(ParamFileName(logPath), readable);
   TLoadedParams loaded;
   TLogParams& params = loaded.Params;
   params = current;
@@ -81,7 +96,11 @@ TLoadedParams ReadLogParams(const std::string& logPath, const TLogParams& curren
 }
 
 void WriteLogParams(const std::string& logPath, const TLogParams& params) {
-  TIniFile ini(ParamFileName(logPath));
+  const std::string fileName = ParamFileName(logPath);
+  bool readable = true;
+  TIniFile ini = OpenParamFile(fileName, readable);
+  // Its other keys could not be kept, so it is not overwritten.
+  if (!readable) throw EInOutError("Unable to write to " + fileName);
   ini.WriteInteger(Parameters, "Service", params.Service);
   for (std::size_t k = 0; k < 4; ++k) ini.WriteString(Parameters, TimerKeys[k], params.TimerLabels[k]);
   ini.WriteInteger(Parameters, "Top", params.Top);

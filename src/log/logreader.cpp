@@ -1,5 +1,6 @@
 #include "log/logreader.h"
 
+#include <QByteArray>
 #include <QFile>
 #include <QString>
 
@@ -167,7 +168,7 @@ void ReadSessionFields(std::string_view line, const std::vector<TWord>& words, T
 }
 
 QByteArray ReadWholeFile(const std::string& path) {
-  QFile file(QString::fromStdString(path));
+  QFile file(QFile::decodeName(QByteArray::fromStdString(path)));
   if (!file.open(QIODevice::ReadOnly)) {
     throw EInOutError("Cannot read " + path + ": " + file.errorString().toStdString());
   }
