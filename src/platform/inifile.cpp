@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -96,9 +97,17 @@ std::optional<std::int64_t> ParseInteger(std::string_view text) {
 }  // namespace
 
 TIniFile::TIniFile(std::string fileName) : FileName_(std::move(fileName)) {
-  std::ifstream file(FileName_, std::ios::binary);
-  if (!file) return;
-  const std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::string content;
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(std::filesystem::path(FileName_), error)) return;
+  try {
+    std::ifstream file(FileName_, std::ios::binary);
+    if (!file) return;
+    content.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  } catch (const std::exception&) {
+    // A file that cannot be read reads as empty, like a missing one.
+    return;
+  }
   std::size_t start = 0;
   while (start < content.size()) {
     std::size_t end = content.find('\n', start);

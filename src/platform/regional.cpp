@@ -32,6 +32,20 @@ std::string SeparatorOf(std::string_view format, const std::string& fallback) {
       // A conversion: '%', optional flags, width and the E/O modifiers, then its letter.
       ++pos;
       while (pos < format.size() && std::strchr("_-0^#EO123456789", format[pos]) != nullptr) ++pos;
+      if (pos >= format.size()) break;
+      // The composite conversions stand for formats with a separator of their own.
+      switch (format[pos]) {
+        case 'D':
+          return "/";
+        case 'F':
+          return "-";
+        case 'T':
+        case 'R':
+        case 'r':
+          return ":";
+        default:
+          break;
+      }
       ++pos;
       continue;
     }
