@@ -1,0 +1,161 @@
+#pragma once
+
+// The pending-session journal: while a timed session waits to be added to the
+// log, a small file in the program's home directory holds it, so that a crash,
+// a kill or a power cut loses at most the last half minute of it.
+//
+// How the main window wires it up (all on the main thread):
+//
+//   Start-up (a second instance never gets this far and never touches it):
+//     - The application makes one TJournalKeeper after the shared state, with
+//       JournalPath(ProgramHomeDir(...)), the shared state, the system clock
+//       and ticks, the message boxes, and a callback returning the user name
+//       box's text and State.LogPath.
+//     - UMLoadLog, after ReadLogParams/CreateLog: read = ReadJournal(path, Now()).
+//         None:       nothing.
+//         Restored:   when read.Journal.LogPath is not State.LogPath (the crashed
+//                     run had switched logs), ReadLogParams(read.Journal.LogPath)
+//                     first, so the session goes to the log it was timed for;
+//                     RestoreJournal(read.Journal, State); the user name box gets
+//                     read.Journal.UserName; TimerVal1..4 get FormatElapsed of
+//                     each second count; SetTimerVal(); then
+//                     Information("Tickwell", JournalMessage(read, Regional)).
+//                     The file stays: the session is still pending.
+//         Unreadable: Information("Tickwell", JournalMessage(read, Regional)),
+//                     then RemoveJournal (inside a try; a failure is ignored).
+//       UMAfterStart runs after this, so an automatic begin comes after the box.
+//   TimerBtnClick (the timer bar), after the clock's own TimerBtnClick: OnPress().
+//   StopBtnClick, after the clock's: OnStop().
+//   ClearBtnClick, after the clock's (also when called by ULogBtnClick): OnClear().
+//   Timer1Timer, after the clock's: OnTick(Ticks.GetTickCount()).
+//   Every successful UpdateLog (ULogBtnClick, FormClose on Yes, New Log File
+//     and Open Log after their Yes): OnUpdated().
+//   FormClose, when the update question is answered No: OnCloseNo().
+//   SIGTERM, SIGHUP, SIGINT: TTerminationSignals's callback calls OnSignal()
+//     and then quits the application without the update question; the
+//     session stays journaled and comes back at the next start.
+//
+// The file is an INI file with one section:
+//   [Session]
+//   Start=739689.87850694440      the session's start (days, see TDateTime)
+//   Secs1=... Secs4=...           the four accumulators, whole seconds
+//   ActiveTimer=-1..3             the timer that ran at the write
+//   UserName=...                  the user name box's text
+//   LogFile=...                   full path of the log the session belongs to
+//   Written=739689.88...          when the file was written
+// Dates are written as the shortest decimal text (digits, one ".") that reads
+// back as exactly the same value, whatever the locale.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/datetime.h"
+#include "platform/regional.h"
+#include "platform/services.h"
+#include "platform/ticks.h"
+#include "shell/state.h"
+
+struct TJournal {
+  TDateTime SessionStart = 0.0;
+  std::array<std::int32_t, 4> TimerSecs{};
+  std::int16_t ActiveTimer = -1;
+  std::string UserName;
+  std::string LogPath;
+  TDateTime Written = 0.0;
+  bool operator==(const TJournal&) const = default;
+};
+
+// homeDir + "/tickwell.pending".
+std::string JournalPath(const std::string& homeDir);
+
+// Writes the journal whole, atomically. Throws EInOutError when it cannot.
+void WriteJournal(const std::string& path, const TJournal& journal);
+
+// Removes the journal when there is one. Throws EInOutError when a journal is
+// there and cannot be removed (it would bring back a session that is no longer
+// pending).
+void RemoveJournal(const std::string& path);
+
+struct TJournalRead {
+  enum TKind { None, Restored, Unreadable } Kind = None;
+  TJournal Journal;     // the journal as read, when Restored
+  std::string Problem;  // what could not be read, when Unreadable
+};
+
+// Never throws. None: no journal. Unreadable: the file is damaged or
+// hand-edited, a value is out of range (a start that is not after 0.0 or lies
+// more than a day after now, seconds below 0 or above a year, a running timer
+// outside -1..3, a write before the start), or the log it names does not exist.
+TJournalRead ReadJournal(const std::string& path, TDateTime now);
+
+// The start-up message (caption "Tickwell", information icon) for a Restored or
+// Unreadable journal.
+std::string JournalMessage(const TJournalRead& read, const TRegional& regional);
+
+// The session as journaled, with no timer running.
+void RestoreJournal(const TJournal& journal, TSharedState& state);
+
+// What the journal needs from the main window at each write.
+struct TJournalContext {
+  std::string UserName;
+  std::string LogPath;
+};
+
+// When the journal is written and removed. It is written only while a
+// session is pending (SessionStart > 0.0) and removed as soon as none is; while
+// a timer runs it is written again at least every 30 seconds, and while none
+// runs it is never written on its own. A failure to write is shown once per
+// session; the timers go on counting whatever happens to the file.
+class TJournalKeeper {
+ public:
+  // The longest time between two writes while a timer runs.
+  static constexpr std::int32_t WriteInterval = 30000;
+
+  TJournalKeeper(std::string path, TSharedState& state, IClock& clock, ITickSource& ticks, IMessages& messages,
+                 std::function<TJournalContext()> context);
+
+  const std::string& Path() const { return Path_; }
+
+  void OnPress();
+  void OnStop();
+  void OnClear();
+  void OnTick(std::uint32_t tickNow);
+  void OnUpdated();
+  void OnCloseNo();
+  void OnSignal();
+
+ private:
+  // Writes while a session is pending, removes otherwise.
+  void Sync(std::uint32_t tickNow);
+  void Write(std::uint32_t tickNow);
+  void Remove();
+  void ShowFailure(const std::string& text);
+
+  std::string Path_;
+  TSharedState& State_;
+  IClock& Clock_;
+  ITickSource& Ticks_;
+  IMessages& Messages_;
+  std::function<TJournalContext()> Context_;
+  std::uint32_t LastWriteTick_ = 0;
+  TDateTime FailureSession_ = 0.0;  // the session whose failure was shown, 0.0 for none
+};
+
+// SIGTERM, SIGHUP and SIGINT delivered to the event loop: while one of these
+// objects lives, such a signal no longer ends the process at once; instead
+// onSignal runs on the thread that made the object, from its event loop, with
+// the signal's number. Only one may exist at a time.
+class TTerminationSignals {
+ public:
+  explicit TTerminationSignals(std::function<void(int)> onSignal);
+  ~TTerminationSignals();
+  TTerminationSignals(const TTerminationSignals&) = delete;
+  TTerminationSignals& operator=(const TTerminationSignals&) = delete;
+
+ private:
+  struct TImpl;
+  std::unique_ptr<TImpl> Impl_;
+};
