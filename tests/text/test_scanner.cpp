@@ -8,6 +8,14 @@
 #include "platform/errors.h"
 #include "text/scanner.h"
 
+// Readable failures for the texts compared below.
+namespace QTest {
+template <>
+inline char* toString(const std::string& text) {
+  return qstrdup(QByteArray::fromStdString(text).toPercentEncoding(" ':+/=,").constData());
+}
+}  // namespace QTest
+
 namespace {
 
 // What a destination holds before the scan, so a test can tell it was not written.

@@ -1,4 +1,5 @@
 #include <QTest>
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <random>
@@ -6,6 +7,24 @@
 
 #include "../support/testservices.h"
 #include "timing/clock.h"
+
+// Readable failures for the texts and button states compared below.
+namespace QTest {
+template <>
+inline char* toString(const std::string& text) {
+  return qstrdup(text.c_str());
+}
+template <>
+inline char* toString(const std::array<std::string, 4>& texts) {
+  return qstrdup(("{" + texts[0] + "|" + texts[1] + "|" + texts[2] + "|" + texts[3] + "}").c_str());
+}
+template <>
+inline char* toString(const std::array<bool, 4>& flags) {
+  std::string text;
+  for (const bool flag : flags) text += flag ? '1' : '0';
+  return qstrdup(text.c_str());
+}
+}  // namespace QTest
 
 namespace {
 
