@@ -1,0 +1,376 @@
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "../support/testservices.h"
+#include "dialogs/logfiles.h"
+#include "log/logparams.h"
+#include "log/logreader.h"
+#include "platform/paths.h"
+#include "platform/text.h"
+
+namespace {
+
+const std::string PendingText = "A timer session has not been saved. Would you like to Update the current log file?";
+
+// The windows around the commands: they load a log's parameters the way the
+// main window does, making it current.
+class THost : public ILogHost {
+ public:
+  explicit THost(TSharedState& state) : State_(state) {}
+
+  TLogSnapshot Snapshot() override { return {Params, true}; }
+  std::string UserName() override { return "Kim"; }
+  bool LoadLogParams(const std::string& path) override {
+    Loaded.push_back(path);
+    if (!LoadSucceeds) return false;
+    const TLoadedParams loaded = ReadLogParams(path, Params, {1024, 768}, {300, 40});
+    Params = loaded.Params;
+    State_.LogPath = loaded.LogPath;
+    return true;
+  }
+
+  TLogParams Params;
+  bool LoadSucceeds = true;
+  std::vector<std::string> Loaded;
+
+ private:
+  TSharedState& State_;
+};
+
+}  // namespace
+
+class TestLogFiles : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<QTemporaryDir> Dir_;
+  QString StartDir_;
+  TSharedState State_;
+  std::unique_ptr<THost> Host_;
+  std::unique_ptr<TTestMessages> Messages_;
+  std::unique_ptr<TTestFileDialog> Dialog_;
+  TTestClock Clock_{EncodeDateTime(2026, 1, 5, 10, 0)};
+  TRegional Regional_;
+  std::unique_ptr<TLogContext> Context_;
+  std::unique_ptr<TLogFileCommands> Commands_;
+
+  std::string PathOf(const QString& name) const { return Dir_->filePath(name).toStdString(); }
+
+  // The names of the sessions a log holds, newest first.
+  std::vector<std::string> Sessions(const std::string& path) {
+    TEntryTable table;
+    std::int16_t count = 0;
+    TTestMessages quiet;
+    TReadContext read{quiet, Regional_, 2026};
+    ReadLog(path, table, count, read);
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i) names.push_back(table[static_cast<std::size_t>(i)].Name);
+    return names;
+  }
+
+  // Writes an empty log (and its parameter file) as the program creates it.
+  void MakeLog(const std::string& path) {
+    TTestMessages quiet;
+    TSharedState state;
+    THost host(state);
+    TLogContext context{state, host, quiet, Clock_, Regional_};
+    QVERIFY(CreateLog(path, context));
+    QVERIFY(FileExists(path));
+  }
+
+  void StartSession() {
+    State_.SessionStart = EncodeDateTime(2026, 1, 5, 9, 0);
+    State_.TimerSecs = {600, 0, 0, 0};
+  }
+
+  void CheckShown(const std::vector<TShownMessage>& expected) {
+    const auto& shown = Messages_->Shown();
+    QCOMPARE(shown.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      QCOMPARE(shown[i].Kind, expected[i].Kind);
+      QCOMPARE(shown[i].Caption, expected[i].Caption);
+      QCOMPARE(shown[i].Text, expected[i].Text);
+    }
+  }
+
+  void Run(const QString& command) {
+    if (command == "new")
+      Commands_->NewLogFile();
+    else if (command == "open")
+      Commands_->OpenLog();
+    else
+      Commands_->RemoveLog();
+  }
+
+ private slots:
+  void init() {
+    StartDir_ = QDir::currentPath();
+    Dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(Dir_->isValid());
+    State_ = TSharedState{};
+    State_.EntryTable = std::make_unique<TEntryTable>();
+    Host_ = std::make_unique<THost>(State_);
+    Messages_ = std::make_unique<TTestMessages>();
+    Dialog_ = std::make_unique<TTestFileDialog>();
+    Context_ = std::make_unique<TLogContext>(TLogContext{State_, *Host_, *Messages_, Clock_, Regional_});
+    Commands_ = std::make_unique<TLogFileCommands>(TLogFileCommands{*Context_, *Dialog_, Dir_->path().toStdString()});
+    MakeLog(PathOf("current.log"));
+    State_.LogPath = PathOf("current.log");
+  }
+  void cleanup() {
+    QDir::setCurrent(StartDir_);
+    Commands_.reset();
+    Context_.reset();
+    Dialog_.reset();
+    Messages_.reset();
+    Host_.reset();
+    Dir_.reset();
+  }
+
+  void NoPendingSessionShowsTheDialogAtOnce_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("pending");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("mustExist");
+    QTest::addRow("new") << "new" << false << "Tickwell - New Log File" << false;
+    QTest::addRow("open") << "open" << false << "Tickwell - Open Log File" << true;
+    QTest::addRow("remove") << "remove" << false << "Tickwell - Remove Log File" << true;
+    QTest::addRow("remove never asks") << "remove" << true << "Tickwell - Remove Log File" << true;
+  }
+  void NoPendingSessionShowsTheDialogAtOnce() {
+    QFETCH(QString, command);
+    QFETCH(bool, pending);
+    QFETCH(QString, title);
+    QFETCH(bool, mustExist);
+
+    if (pending) StartSession();
+    Messages_->AllowBoxes(false);
+    Dialog_->ExpectChoice(std::nullopt);
+    Run(command);
+
+    CheckShown({});
+    QCOMPARE(Dialog_->Setups().size(), std::size_t(1));
+    const TFileDialogSetup& setup = Dialog_->Setups()[0];
+    QCOMPARE(QString::fromStdString(setup.Title), title);
+    QCOMPARE(setup.FileName, std::string());
+    QCOMPARE(QString::fromStdString(setup.InitialDir), Dir_->path());
+    QCOMPARE(setup.Filter, std::string("Log files (*.LOG)|*.LOG|All files (*.*)|*.*"));
+    QCOMPARE(setup.DefaultExt, std::string("LOG"));
+    QVERIFY(setup.PathMustExist);
+    QCOMPARE(setup.FileMustExist, mustExist);
+    QCOMPARE(State_.LogPath, PathOf("current.log"));
+    QVERIFY(Host_->Loaded.empty());
+  }
+
+  void YesThenCancelAddsTheSessionToTheOldLog_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addRow("new") << "new";
+    QTest::addRow("open") << "open";
+  }
+  void YesThenCancelAddsTheSessionToTheOldLog() {
+    QFETCH(QString, command);
+    StartSession();
+    Messages_->ExpectQuestion(true);
+    Dialog_->ExpectChoice(std::nullopt);
+    Run(command);
+
+    CheckShown({{TShownMessage::Question, "Tickwell", PendingText}});
+    QCOMPARE(Sessions(PathOf("current.log")), std::vector<std::string>{"Kim"});
+    QCOMPARE(State_.SessionStart, 0.0);
+    QCOMPARE(State_.LogPath, PathOf("current.log"));
+    QVERIFY(Host_->Loaded.empty());
+  }
+
+  // Only the update: the timer values stay and the options stay marked as changed.
+  void YesUpdatesAndNothingElse() {
+    StartSession();
+    State_.LogDirty = true;
+    Messages_->ExpectQuestion(true);
+    Dialog_->ExpectChoice(std::nullopt);
+    Commands_->OpenLog();
+    QCOMPARE(State_.TimerSecs, (std::array<std::int32_t, 4>{600, 0, 0, 0}));
+    QVERIFY(State_.LogDirty);
+  }
+
+  void FailedUpdateStillShowsTheDialog() {
+    StartSession();
+    State_.LogPath = PathOf("missing/current.log");
+    Messages_->ExpectQuestion(true);
+    Dialog_->ExpectChoice(std::nullopt);
+    Commands_->NewLogFile();
+    QCOMPARE(Dialog_->Setups().size(), std::size_t(1));
+    QVERIFY(Messages_->Shown().size() >= 2);
+    QCOMPARE(Messages_->Shown().back().Kind, TShownMessage::Error);
+    QVERIFY(State_.SessionStart > 0.0);
+  }
+
+  void NoThenOpenAnotherLogTakesTheSessionThere() {
+    MakeLog(PathOf("other.log"));
+    const std::string oldBytes = ReadFileBytes(PathOf("current.log"));
+    StartSession();
+    const TDateTime started = State_.SessionStart;
+    Messages_->ExpectQuestion(false);
+    Dialog_->ExpectChoice(PathOf("other.log"));
+    Commands_->OpenLog();
+
+    CheckShown({{TShownMessage::Question, "Tickwell", PendingText}});
+    QCOMPARE(State_.SessionStart, started);
+    QCOMPARE(State_.LogPath, PathOf("other.log"));
+    QCOMPARE(Host_->Loaded, std::vector<std::string>{PathOf("other.log")});
+
+    QVERIFY(UpdateLog(State_.LogPath, *Context_));
+    QCOMPARE(Sessions(PathOf("other.log")), std::vector<std::string>{"Kim"});
+    QCOMPARE(ReadFileBytes(PathOf("current.log")), oldBytes);
+  }
+
+  // Service, labels and bar stay as they are; auto-run and fees take their defaults.
+  void OpenLogWithoutParameterFile() {
+    WriteFileBytes(PathOf("bare.log"), ReadFileBytes(PathOf("current.log")));
+    Host_->Params.Service = 1;
+    Host_->Params.TimerLabels = {"Basic", "Plus", "Extended", "Free"};
+    Host_->Params.Fees.MonFee = "9.95";
+    Host_->Params.CmdLine = "/usr/bin/dial";
+    const TLogParams before = Host_->Params;
+    Messages_->AllowBoxes(false);
+    Dialog_->ExpectChoice(PathOf("bare.log"));
+    Commands_->OpenLog();
+
+    CheckShown({});
+    QCOMPARE(State_.LogPath, PathOf("bare.log"));
+    QCOMPARE(Host_->Params.Service, before.Service);
+    QCOMPARE(Host_->Params.TimerLabels, before.TimerLabels);
+    QCOMPARE(Host_->Params.Fees, TFeeSchedule{});
+    QCOMPARE(Host_->Params.CmdLine, std::string());
+  }
+
+  void FailedOpenIsReported_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addRow("short") << "other.log";
+    QTest::addRow("long path cut to 127") << QString(60, 'd') + "/" + QString(60, 'f') + ".log";
+  }
+  void FailedOpenIsReported() {
+    QFETCH(QString, name);
+    const std::string path = PathOf(name);
+    Host_->LoadSucceeds = false;
+    Dialog_->ExpectChoice(path);
+    Commands_->OpenLog();
+    CheckShown({{TShownMessage::Error, "Tickwell", CutText("An error occurred opening " + path, 127)}});
+    QCOMPARE(State_.LogPath, PathOf("current.log"));
+  }
+
+  void NewLogBecomesCurrent() {
+    Messages_->AllowBoxes(false);
+    Dialog_->ExpectChoice(PathOf("fresh.log"));
+    Commands_->NewLogFile();
+    CheckShown({});
+    QVERIFY(FileExists(PathOf("fresh.log")));
+    QVERIFY(FileExists(PathOf("fresh.lgi")));
+    QCOMPARE(State_.LogPath, PathOf("fresh.log"));
+  }
+
+  void NewOnAnExistingFile_data() {
+    QTest::addColumn<bool>("overwrite");
+    QTest::addRow("No keeps the current log") << false;
+    QTest::addRow("Yes overwrites and switches") << true;
+  }
+  void NewOnAnExistingFile() {
+    QFETCH(bool, overwrite);
+    WriteFileBytes(PathOf("taken.log"), "not a log\r\n");
+    Messages_->ExpectQuestion(overwrite);
+    Dialog_->ExpectChoice(PathOf("taken.log"));
+    Commands_->NewLogFile();
+
+    // Only the overwrite question, never an error.
+    QCOMPARE(Messages_->Shown().size(), std::size_t(1));
+    QCOMPARE(Messages_->Shown()[0].Kind, TShownMessage::Question);
+    QCOMPARE(ReadFileBytes(PathOf("taken.log")) == "not a log\r\n", !overwrite);
+    QCOMPARE(State_.LogPath, overwrite ? PathOf("taken.log") : PathOf("current.log"));
+  }
+
+  void FailedNewIsReported_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addRow("short") << "missing/new.log";
+    QTest::addRow("long path cut to 127") << "missing/" + QString(130, 'n') + ".log";
+  }
+  void FailedNewIsReported() {
+    QFETCH(QString, name);
+    const std::string path = PathOf(name);
+    Dialog_->ExpectChoice(path);
+    Commands_->NewLogFile();
+    QCOMPARE(Messages_->Shown().size(), std::size_t(1));
+    const TShownMessage& shown = Messages_->Shown()[0];
+    QCOMPARE(shown.Kind, TShownMessage::Error);
+    QCOMPARE(shown.Caption, std::string("Tickwell"));
+    QCOMPARE(shown.Text, CutText("An error occurred creating " + path, 127));
+    QVERIFY(TextLength(shown.Text) <= 127);
+    QCOMPARE(State_.LogPath, PathOf("current.log"));
+  }
+
+  void RemoveAnotherLog_data() {
+    QTest::addColumn<bool>("withParams");
+    QTest::addRow("with its parameter file") << true;
+    QTest::addRow("without one") << false;
+  }
+  void RemoveAnotherLog() {
+    QFETCH(bool, withParams);
+    MakeLog(PathOf("old.log"));
+    if (!withParams) QVERIFY(DeleteFile(PathOf("old.lgi")));
+    Messages_->AllowBoxes(false);
+    Dialog_->ExpectChoice(PathOf("old.log"));
+    Commands_->RemoveLog();
+
+    CheckShown({});
+    QVERIFY(!FileExists(PathOf("old.log")));
+    QVERIFY(!FileExists(PathOf("old.lgi")));
+    QVERIFY(FileExists(PathOf("current.log")));
+    QVERIFY(FileExists(PathOf("current.lgi")));
+    QCOMPARE(State_.LogPath, PathOf("current.log"));
+  }
+
+  void RemoveTheActiveLogIsRefused_data() {
+    QTest::addColumn<QString>("chosen");
+    QTest::addRow("its own path") << "%D/current.log";
+    QTest::addRow("with a dot part") << "%D/./current.log";
+    QTest::addRow("with a dot-dot part") << "%D/sub/../current.log";
+    QTest::addRow("doubled separators") << "%D//current.log";
+    QTest::addRow("relative") << "current.log";
+    QTest::addRow("through a link to it") << "%D/alias.log";
+    QTest::addRow("through a linked directory") << "%D/linkdir/current.log";
+  }
+  void RemoveTheActiveLogIsRefused() {
+    QFETCH(QString, chosen);
+    QVERIFY(QDir(Dir_->path()).mkdir("sub"));
+    QVERIFY(QFile::link(Dir_->filePath("current.log"), Dir_->filePath("alias.log")));
+    QVERIFY(QFile::link(Dir_->path(), Dir_->filePath("linkdir")));
+    QVERIFY(QDir::setCurrent(Dir_->path()));
+    Dialog_->ExpectChoice(chosen.replace("%D", Dir_->path()).toStdString());
+    Commands_->RemoveLog();
+
+    CheckShown({{TShownMessage::Error, "Tickwell", "Can not remove the active Log File."}});
+    QVERIFY(FileExists(PathOf("current.log")));
+    QVERIFY(FileExists(PathOf("current.lgi")));
+  }
+
+  void RemoveKeepsTheActiveLogsParameterFile() {
+    WriteFileBytes(PathOf("current.txt"), "notes\r\n");
+    Messages_->AllowBoxes(false);
+    Dialog_->ExpectChoice(PathOf("current.txt"));
+    Commands_->RemoveLog();
+    CheckShown({});
+    QVERIFY(!FileExists(PathOf("current.txt")));
+    QVERIFY(FileExists(PathOf("current.lgi")));
+  }
+
+  void RemoveCancelledDeletesNothing() {
+    Messages_->AllowBoxes(false);
+    Dialog_->ExpectChoice(std::nullopt);
+    Commands_->RemoveLog();
+    CheckShown({});
+    QVERIFY(FileExists(PathOf("current.log")));
+    QVERIFY(FileExists(PathOf("current.lgi")));
+  }
+};
+
+QTEST_GUILESS_MAIN(TestLogFiles)
+#include "test_logfiles.moc"
