@@ -55,6 +55,8 @@ class TTimerBtnDlg : public QDialog {
  private:
   void FormCreate(const std::string& settingsPath);
   void FormShow();
+  // The caption strip's colours: those of an active or an inactive title.
+  void ShowActiveCaption(bool active);
 
   struct TDrag;
   TSessionClock& Clock_;
