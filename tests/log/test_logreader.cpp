@@ -1,0 +1,354 @@
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <random>
+
+#include "log/logreader.h"
+#include "logfixtures.h"
+#include "platform/errors.h"
+
+using namespace std::string_literals;
+
+namespace {
+
+const std::string Heading = "DATE     TIME  NAME       Timed    Free     (T3)     (T4)     TOTAL    \r\n";
+
+// A session line as the report lays it out, with CR LF.
+std::string SessionLine(const std::string& dateTime, const std::string& name, const std::string& timers) {
+  return dateTime + " " + name + " " + timers + "\r\n";
+}
+
+class TReaderFixture {
+ public:
+  explicit TReaderFixture(const std::string& bytes, int currentYear = 2026)
+      : Context_{Messages, Regional_, currentYear} {
+    Path = Dir_.filePath("JUNE.LOG").toStdString();
+    WriteFileBytes(Path, bytes);
+  }
+  bool Read() { return ReadLog(Path, Table, Count, Context_); }
+
+  TTestMessages Messages;
+  TEntryTable Table;
+  std::int16_t Count = 0;
+  std::string Path;
+
+ private:
+  QTemporaryDir Dir_;
+  const TRegional Regional_ = DefaultRegional();
+  TReadContext Context_;
+};
+
+int ShownCount(const TTestMessages& messages, TShownMessage::TKind kind, const std::string& text) {
+  int n = 0;
+  for (const TShownMessage& shown : messages.Shown()) {
+    if (shown.Kind == kind && shown.Caption == "Tickwell" && shown.Text == text) ++n;
+  }
+  return n;
+}
+
+const std::string TooMany = "Too many Log File entries. Some entries may be lost.";
+const std::string AlmostFull = "The Log File is almost full. Please open a new Log File.";
+
+std::string Sessions(int n, int firstMinute = 0) {
+  std::string text;
+  for (int i = 0; i < n; ++i) {
+    const int minute = firstMinute + i;
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "01/%02d/96 %02d:%02d", 1 + minute / 1440, minute / 60 % 24, minute % 60);
+    text += SessionLine(stamp, "User" + std::to_string(i % 20), "0:01:00  0:00:00  0:00:00  0:00:00  0:01:00");
+  }
+  return text;
+}
+
+}  // namespace
+
+class TestLogReader : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void goldenReportsReadBack_data() {
+    QTest::addColumn<QString>("golden");
+    QTest::addRow("by date") << "three_sessions_by_date.log";
+    QTest::addRow("by name, put back into date order") << "three_sessions_by_name.log";
+  }
+  void goldenReportsReadBack() {
+    QFETCH(QString, golden);
+    TReaderFixture log(Golden(golden.toStdString()), 1996);
+    QVERIFY(log.Read());
+    const std::vector<TLogEntry> expected = ThreeSessions();
+    QCOMPARE(log.Count, std::int16_t{3});
+    for (std::size_t i = 0; i < expected.size(); ++i) QVERIFY(SameEntry(log.Table[i], expected[i]));
+    QVERIFY(log.Messages.Shown().empty());
+  }
+
+  void lfOnlyLineEnds() {
+    std::string bytes = Golden("three_sessions_by_date.log");
+    std::erase(bytes, '\r');
+    TReaderFixture log(bytes, 1996);
+    QVERIFY(log.Read());
+    QCOMPARE(log.Count, std::int16_t{3});
+    QVERIFY(SameEntry(log.Table[2], ThreeSessions()[2]));
+  }
+
+  void appendsBehindTheNewSessionAndSorts() {
+    TReaderFixture log(Golden("three_sessions_by_date.log"), 1996);
+    // The new session carries the same start as a logged one and stays ahead of it.
+    log.Table[0] = MakeEntry("Kim", EncodeDateTime(1996, 2, 20, 19, 30), {1, 0, 0, 0});
+    log.Count = 1;
+    QVERIFY(log.Read());
+    QCOMPARE(log.Count, std::int16_t{4});
+    QStringList names;
+    for (int i = 0; i < log.Count; ++i) names << QString::fromStdString(log.Table[static_cast<std::size_t>(i)].Name);
+    QCOMPARE(names, (QStringList{"Pat", "Kim", "Lee", "Pat"}));
+  }
+
+  void sessionHeading_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<int>("sessions");
+    const QString line = "03/02/96 21:05 Pat        1:30:00  0:20:00  0:00:00  0:00:00  1:50:00  \r\n";
+    QTest::addRow("empty file") << "" << false << 0;
+    QTest::addRow("no heading") << "SERVICE Prodigy\r\n\r\n" + line << false << 0;
+    QTest::addRow("Date is not the heading") << "Date TIME NAME\r\n" + line << false << 0;
+    QTest::addRow("DATE: is not the heading") << "DATE: TIME NAME\r\n" + line << false << 0;
+    QTest::addRow("heading after blank lines") << "\r\n   \r\n  DATE\r\n" + line << true << 1;
+    QTest::addRow("the heading line is no session")
+        << "DATE 03/02/96 21:05 Pat 1:30:00 0:20:00 0:00:00 0:00:00\r\n" + line << true << 1;
+    QTest::addRow("a user named DATE stops the search early")
+        << "NAME       Timed\r\nDATE       0:10:00    0:00:00    0:00:00    0:00:00    0:10:00    \r\n"
+           "Pat        0:10:00    0:00:00    0:00:00    0:00:00    0:10:00    \r\n\r\n"
+           "DATE     TIME  NAME       Timed    Free     (T3)     (T4)     TOTAL    \r\n" +
+               line
+        << true << 1;
+    QTest::addRow("lines that are not sessions are skipped")
+        << "DATE\r\n\r\nTotals 1:00:00\r\nx\r\n13/45/96 21:05 Pat 0:00:01 0:00:00 0:00:00 0:00:00 0:00:01\r\n" + line +
+               "\t\r\n"
+        << true << 1;
+  }
+  void sessionHeading() {
+    QFETCH(QString, text);
+    QFETCH(bool, found);
+    QFETCH(int, sessions);
+    TReaderFixture log(text.toStdString(), 1996);
+    log.Table[0] = MakeEntry("Kim", 35000.0, {1, 0, 0, 0});
+    log.Count = 1;
+    QCOMPARE(log.Read(), found);
+    QCOMPARE(log.Count, std::int16_t(1 + sessions));
+    QCOMPARE(log.Table[0].Name, std::string(sessions > 0 ? "Pat" : "Kim"));
+    QVERIFY(log.Messages.Shown().empty());
+  }
+
+  void sessionFields_data() {
+    QTest::addColumn<QString>("rest");  // what follows the date and time
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QList<int>>("secs");
+    QTest::addRow("the total is not read") << "Pat        1:30:00  0:20:00  0:00:00  0:00:00  9:99:99"
+                                           << "Pat" << QList<int>{5400, 1200, 0, 0};
+    QTest::addRow("no leading zeros needed") << "Pat 0:5:7 0:0:0 1:0:0 0:00:01 9:9:9"
+                                             << "Pat" << QList<int>{307, 0, 3600, 1};
+    QTest::addRow("name with inner blanks kept") << "Pat  van Lee 0:00:01  0:00:00  0:00:00  0:00:00  0:00:01"
+                                                 << "Pat  van Lee" << QList<int>{1, 0, 0, 0};
+    QTest::addRow("empty name") << "           0:00:01  0:00:00  0:00:00  0:00:00  0:00:01"
+                                << "" << QList<int>{1, 0, 0, 0};
+    QTest::addRow("name made of timers") << "1:2:3 0:00:01  0:00:00  0:00:00  0:00:00  0:00:01"
+                                         << "1:2:3" << QList<int>{1, 0, 0, 0};
+    QTest::addRow("without the total") << "Pat 0:00:01 0:00:02 0:00:03 0:00:04"
+                                       << "Pat" << QList<int>{1, 2, 3, 4};
+    QTest::addRow("older file: 100 hours ran into the next timer")
+        << "Pat        100:00:000:10:00  0:00:00  0:00:00  100:10:00"
+        << "Pat" << QList<int>{360000, 600, 0, 0};
+    QTest::addRow("older file: three timers run together") << "Pat        100:00:00250:00:000:00:01  0:00:00  350:00:01"
+                                                           << "Pat" << QList<int>{360000, 900000, 1, 0};
+    QTest::addRow("older file: 1000 hours ran into the next timer")
+        << "Pat        1000:00:000:00:05  0:00:00  0:00:00  1000:00:05"
+        << "Pat" << QList<int>{3600000, 5, 0, 0};
+    QTest::addRow("100 hours followed by a blank") << "Pat        100:00:00 0:00:00  0:00:00  0:00:00  100:00:00"
+                                                   << "Pat" << QList<int>{360000, 0, 0, 0};
+    QTest::addRow("name of 31 characters") << "abcdefghijklmnopqrstuvwxyz01234 0:00:01 0:00:00 0:00:00 0:00:00 0:00:01"
+                                           << "abcdefghijklmnopqrstuvwxyz01234" << QList<int>{1, 0, 0, 0};
+    QTest::addRow("longer name cut to 31")
+        << "abcdefghijklmnopqrstuvwxyz0123456789 0:00:01 0:00:00 0:00:00 0:00:00 0:00:01"
+        << "abcdefghijklmnopqrstuvwxyz01234" << QList<int>{1, 0, 0, 0};
+    QTest::addRow("largest timer") << "Pat 596523:14:07 0:00:00 0:00:00 0:00:00 0:00:00"
+                                   << "Pat" << QList<int>{2147483647, 0, 0, 0};
+    QTest::addRow("tab belongs to the word") << "Pat\tLee 0:00:01 0:00:00 0:00:00 0:00:00 0:00:01"
+                                             << "Pat\tLee" << QList<int>{1, 0, 0, 0};
+  }
+  void sessionFields() {
+    QFETCH(QString, rest);
+    QFETCH(QString, name);
+    QFETCH(QList<int>, secs);
+    TReaderFixture log(Heading + "03/02/96 21:05 " + rest.toStdString() + "\r\n", 1996);
+    QVERIFY(log.Read());
+    QCOMPARE(log.Count, std::int16_t{1});
+    const TLogEntry& entry = log.Table[0];
+    QCOMPARE(QString::fromStdString(entry.Name), name);
+    QCOMPARE(entry.Secs, (std::array<std::int32_t, 4>{secs[0], secs[1], secs[2], secs[3]}));
+    QCOMPARE(entry.TotalSecs, SumSecs(entry.Secs));
+    QCOMPARE(entry.Started, EncodeDateTime(1996, 3, 2, 21, 5));
+  }
+
+  void damagedLines_data() {
+    QTest::addColumn<QString>("rest");
+    QTest::addRow("no timers") << "Pat";
+    QTest::addRow("nothing after the time") << "";
+    QTest::addRow("three timers") << "Pat 0:00:01 0:00:00 0:00:00";
+    QTest::addRow("four timers, no name") << "0:00:01 0:00:00 0:00:00 0:00:00";
+    QTest::addRow("four timers, two words before") << "Pat Lee 0:00:01 0:00:00 0:00:00 0:00:00";
+    QTest::addRow("older file: long name ran into the first timer")
+        << "Abcdefghijk1:00:00  0:10:00  0:00:00  0:00:00  1:10:00";
+    QTest::addRow("a word before the timers that is not one") << "Pat 0:0a:00 0:00:00 0:00:00 0:00:00 0:00:00";
+    QTest::addRow("word after the total") << "Pat 0:00:01 0:00:00 0:00:00 0:00:00 0:00:01 extra";
+    QTest::addRow("hours beyond 32 bits") << "Pat 99999999999:00:00 0:00:00 0:00:00 0:00:00 0:00:00";
+    QTest::addRow("seconds beyond 32 bits") << "Pat 596523:14:08 0:00:00 0:00:00 0:00:00 0:00:00";
+    QTest::addRow("total beyond 32 bits") << "Pat 596523:14:07 0:00:01 0:00:00 0:00:00 0:00:00";
+    QTest::addRow("signed timer") << "Pat -0:00:01 0:00:00 0:00:00 0:00:00 0:00:00";
+  }
+  void damagedLines() {
+    QFETCH(QString, rest);
+    const std::string good = "03/02/96 21:05 Pat 0:00:01 0:00:00 0:00:00 0:00:00 0:00:01\r\n";
+    TReaderFixture log(
+        "SERVICE Other\r\n\r\n" + Heading + good + "03/01/96 10:00 " + rest.toStdString() + "\r\n" + good, 1996);
+    const TLogEntry fresh = MakeEntry("Kim", 35000.0, {1, 2, 3, 4});
+    log.Table[0] = fresh;
+    log.Count = 1;
+    try {
+      log.Read();
+      QFAIL("the damaged line was not reported");
+    } catch (const EDamagedLog& error) {
+      QCOMPARE(error.LineNumber, 5);
+      QCOMPARE(error.Message(), std::string("JUNE.LOG, line 5: damaged session line"));
+    }
+    // Nothing was added, and nothing left behind in the next entry either.
+    QCOMPARE(log.Count, std::int16_t{1});
+    QVERIFY(SameEntry(log.Table[0], fresh));
+    QVERIFY(SameEntry(log.Table[1], TLogEntry{}));
+  }
+
+  void twoDigitYears_data() {
+    QTest::addColumn<int>("currentYear");
+    QTest::addColumn<QString>("newest");
+    QTest::addRow("in 2026, 35 is 2035") << 2026 << "Lee";
+    QTest::addRow("in 1996, 35 is 1935") << 1996 << "Pat";
+  }
+  void twoDigitYears() {
+    QFETCH(int, currentYear);
+    QFETCH(QString, newest);
+    TReaderFixture log(Heading + SessionLine("06/01/35 10:00", "Lee", "0:00:01 0:00:00 0:00:00 0:00:00 0:00:01") +
+                           SessionLine("06/01/40 10:00", "Pat", "0:00:01 0:00:00 0:00:00 0:00:00 0:00:01"),
+                       currentYear);
+    QVERIFY(log.Read());
+    QCOMPARE(QString::fromStdString(log.Table[0].Name), newest);
+  }
+
+  void capacity_data() {
+    QTest::addColumn<int>("pending");    // entries in the table before the read
+    QTest::addColumn<int>("inFile");     // session lines in the file
+    QTest::addColumn<int>("afterFull");  // further lines of two words or more
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("tooMany");
+    QTest::addColumn<bool>("almostFull");
+    QTest::addRow("795 entries: no warning") << 0 << 795 << 0 << 795 << 0 << false;
+    QTest::addRow("796 entries: almost full") << 1 << 795 << 0 << 796 << 0 << true;
+    QTest::addRow("800 entries exactly") << 0 << 800 << 0 << 800 << 0 << true;
+    QTest::addRow("new session and 800 logged: the last line is lost") << 1 << 800 << 0 << 800 << 1 << true;
+    QTest::addRow("every line after a full table counts, dated or not") << 0 << 802 << 3 << 800 << 5 << true;
+  }
+  void capacity() {
+    QFETCH(int, pending);
+    QFETCH(int, inFile);
+    QFETCH(int, afterFull);
+    QFETCH(int, count);
+    QFETCH(int, tooMany);
+    QFETCH(bool, almostFull);
+    std::string text = Heading + Sessions(inFile);
+    for (int i = 0; i < afterFull; ++i) text += "not a-date\r\nonlyoneword\r\n";
+    TReaderFixture log(text, 1996);
+    if (pending > 0) {
+      log.Table[0] = MakeEntry("Kim", EncodeDateTime(1996, 12, 31, 0, 0), {1, 0, 0, 0});
+      log.Count = 1;
+    }
+    QVERIFY(log.Read());
+    QCOMPARE(int{log.Count}, count);
+    QCOMPARE(ShownCount(log.Messages, TShownMessage::Error, TooMany), tooMany);
+    QCOMPARE(ShownCount(log.Messages, TShownMessage::Information, AlmostFull), almostFull ? 1 : 0);
+    QCOMPARE(static_cast<int>(log.Messages.Shown().size()), tooMany + (almostFull ? 1 : 0));
+    if (pending > 0) QCOMPARE(log.Table[0].Name, std::string("Kim"));
+    // The newest logged session is the last line of the file, the one lost when there is no room.
+    const std::string newestLogged = "User" + std::to_string((inFile - 1) % 20);
+    QCOMPARE(log.Table[static_cast<std::size_t>(pending)].Name == newestLogged, count - pending == inFile);
+  }
+
+  void unreadableFile() {
+    QTemporaryDir dir;
+    TTestMessages messages;
+    TReadContext context{messages, DefaultRegional(), 2026};
+    TEntryTable table;
+    std::int16_t count = 0;
+    QVERIFY_THROWS_EXCEPTION(EInOutError, ReadLog(dir.path().toStdString(), table, count, context));
+    QVERIFY_THROWS_EXCEPTION(EInOutError, ReadLog(dir.filePath("missing.log").toStdString(), table, count, context));
+    QCOMPARE(count, std::int16_t{0});
+  }
+
+  // Whatever a file holds, the reader ends with a result or a damaged line,
+  // inside the table.
+  void badInput_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("sessions");  // -1: a damaged line is reported
+    const QByteArray line = "03/02/96 21:05 Pat 0:00:01 0:00:00 0:00:00 0:00:00 0:00:01\r\n";
+    const QByteArray heading = QByteArray::fromStdString(Heading);
+    QTest::addRow("only line ends") << QByteArray("\r\n\n\r\n\n") << 0;
+    QTest::addRow("NUL bytes in the name")
+        << heading + QByteArray::fromStdString("03/02/96 21:05 P\0t 0:00:01 0:00:00 0:00:00 0:00:00 0:00:01\r\n"s) << 1;
+    QTest::addRow("NUL bytes everywhere") << heading + QByteArray(4096, '\0') + "\r\n" + line << 1;
+    QTest::addRow("invalid UTF-8 name") << heading +
+                                               "03/02/96 21:05 \xff\xfe\xc3 0:00:01 0:00:00 0:00:00 0:00:00 0:00:01\r\n"
+                                        << 1;
+    QTest::addRow("10 MB line of blanks after the heading") << heading + QByteArray(10 << 20, ' ') + "\n" + line << 1;
+    QTest::addRow("10 MB session line: only its start is read")
+        << heading + line.left(line.size() - 2) + QByteArray(10 << 20, ' ') + "x\r\n"
+        << 1;
+    QTest::addRow("10 MB word after the time") << heading + "03/02/96 21:05 " + QByteArray(10 << 20, 'x') + "\n" << -1;
+    QTest::addRow("heading without line end") << QByteArray("DATE") << 0;
+    QTest::addRow("CR alone is no line end") << QByteArray("DATE\r") + line << 0;
+  }
+  void badInput() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, sessions);
+    TReaderFixture log(bytes.toStdString(), 1996);
+    if (sessions < 0) {
+      QVERIFY_THROWS_EXCEPTION(EDamagedLog, log.Read());
+      QCOMPARE(log.Count, std::int16_t{0});
+      return;
+    }
+    log.Read();
+    QCOMPARE(int{log.Count}, sessions);
+  }
+
+  void randomBytesNeverCrash() {
+    std::mt19937 random(31);
+    std::uniform_int_distribution<int> byte(0, 255);
+    for (int round = 0; round < 200; ++round) {
+      std::string bytes = round % 2 ? Heading : "";
+      const int length = 1 + round * 37;
+      for (int i = 0; i < length; ++i) {
+        // Mostly characters of a session line, so lines get far into the reader.
+        const int pick = byte(random);
+        bytes += pick < 160 ? "0123456789:/ \r\nPDATE"[pick % 20] : static_cast<char>(pick);
+      }
+      TReaderFixture log(bytes, 1996);
+      try {
+        log.Read();
+      } catch (const EDamagedLog&) {
+        QCOMPARE(log.Count, std::int16_t{0});
+      }
+      QVERIFY(log.Count >= 0 && log.Count <= MaxLogEntries);
+      for (int i = 0; i < log.Count; ++i)
+        QCOMPARE(log.Table[static_cast<std::size_t>(i)].TotalSecs,
+                 SumSecs(log.Table[static_cast<std::size_t>(i)].Secs));
+    }
+  }
+};
+
+QTEST_GUILESS_MAIN(TestLogReader)
+#include "test_logreader.moc"
