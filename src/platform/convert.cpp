@@ -1,5 +1,6 @@
 #include "platform/convert.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -49,8 +50,14 @@ std::optional<long double> TryStrToFloat(std::string_view text, std::string_view
     if (text[pos] == '-') plain += '-';
     ++pos;
   }
+  // Where the first significant digit stands (its power of ten, plus one),
+  // to tell an underflow from an overflow when the value is out of range.
+  long long magnitude = 0;
+  bool significant = false;
   int mantissaDigits = 0;
   while (pos < text.size() && IsDigit(text[pos])) {
+    significant = significant || text[pos] != '0';
+    if (significant) ++magnitude;
     plain += text[pos++];
     ++mantissaDigits;
   }
@@ -58,6 +65,8 @@ std::optional<long double> TryStrToFloat(std::string_view text, std::string_view
     plain += '.';
     pos += decimalSeparator.size();
     while (pos < text.size() && IsDigit(text[pos])) {
+      if (!significant && text[pos] == '0') --magnitude;
+      significant = significant || text[pos] != '0';
       plain += text[pos++];
       ++mantissaDigits;
     }
@@ -67,17 +76,25 @@ std::optional<long double> TryStrToFloat(std::string_view text, std::string_view
     plain += 'e';
     ++pos;
     if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) plain += text[pos++];
+    const bool negativeExponent = text[pos - 1] == '-';
+    long long exponent = 0;
     int exponentDigits = 0;
     while (pos < text.size() && IsDigit(text[pos])) {
+      exponent = std::min(exponent * 10 + (text[pos] - '0'), 1000000000LL);
       plain += text[pos++];
       ++exponentDigits;
     }
     if (exponentDigits == 0) return std::nullopt;
+    magnitude += negativeExponent ? -exponent : exponent;
   }
   if (pos != text.size()) return std::nullopt;
 
   long double value = 0;
   const auto result = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+  if (result.ec == std::errc::result_out_of_range && magnitude < 0) {
+    // Too small to hold: it is zero, not an error (too large stays an error).
+    return plain[0] == '-' ? -0.0L : 0.0L;
+  }
   if (result.ec != std::errc() || result.ptr != plain.data() + plain.size() || !std::isfinite(value)) {
     return std::nullopt;
   }

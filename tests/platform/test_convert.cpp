@@ -99,6 +99,11 @@ class TestConvert : public QObject {
     QTest::addRow("nan word") << QByteArray("nan") << QByteArray(".") << false << 0.0L;
     QTest::addRow("hexadecimal") << QByteArray("0x1p3") << QByteArray(".") << false << 0.0L;
     QTest::addRow("overflow") << QByteArray("1e99999") << QByteArray(".") << false << 0.0L;
+    QTest::addRow("underflow is zero") << QByteArray("1e-5000") << QByteArray(".") << true << 0.0L;
+    QTest::addRow("negative underflow") << QByteArray("-25.5e-99999999999999999999") << QByteArray(".") << true << 0.0L;
+    QTest::addRow("underflow by leading zeros")
+        << "0." + QByteArray(10 * 1024 * 1024, '0') + "1" << QByteArray(".") << true << 0.0L;
+    QTest::addRow("overflow despite fraction zeros") << QByteArray("0.001e5000") << QByteArray(".") << false << 0.0L;
     QTest::addRow("huge exponent digits") << QByteArray("1e99999999999999999999") << QByteArray(".") << false << 0.0L;
     QTest::addRow("nul inside") << QByteArray("1\0.5", 4) << QByteArray(".") << false << 0.0L;
     QTest::addRow("invalid utf-8") << QByteArray("1.\xC0") << QByteArray(".") << false << 0.0L;
