@@ -8,6 +8,7 @@
 
 class QLineEdit;
 class QCheckBox;
+class QPushButton;
 
 // Options > Auto Run: the program started with a session, its working
 // directory, and the automatic begin. The values live in the controls.
@@ -33,6 +34,12 @@ class TAutoRunDlg : public QDialog {
   void BtnCancelClick();
   void BtnHelpClick();
 
+  // Esc and the window's close come here too: the restore copy goes back.
+  void reject() override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   void FormShow();
   void FormClose();
@@ -44,6 +51,7 @@ class TAutoRunDlg : public QDialog {
   QLineEdit* CmdLine_ = nullptr;
   QLineEdit* WorkDir_ = nullptr;
   QCheckBox* ChkBeginApp_ = nullptr;
+  QPushButton* OKButton_ = nullptr;
   std::string RestoreCmdLine_, RestoreWorkDir_;
   bool RestoreChk_ = false;
 };

@@ -11,6 +11,7 @@
 
 class QLineEdit;
 class QLabel;
+class QPushButton;
 
 // Options > Service Fees: the fee schedule of the current log. The twelve
 // texts live in the dialog's edits.
@@ -32,6 +33,12 @@ class TSvcFeesDlg : public QDialog {
   void CancelBtnClick();
   void HelpBtnClick();
 
+  // Esc and the window's close come here too: the restore copy goes back.
+  void reject() override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   void FormShow();
 
@@ -39,7 +46,8 @@ class TSvcFeesDlg : public QDialog {
   IHelp& Help_;
   bool& LogDirty_;
   std::function<std::string(int)> TimerLabel_;
-  const TRegional& Regional_;
+  // A copy: the separators outlive whatever the caller built them in.
+  TRegional Regional_;
   QLineEdit* MonFee_ = nullptr;
   QLineEdit* BCycle_ = nullptr;
   QLineEdit* ComFree_ = nullptr;
@@ -47,5 +55,6 @@ class TSvcFeesDlg : public QDialog {
   std::array<QLineEdit*, 4> TFree_{};
   std::array<QLineEdit*, 4> TCost_{};
   std::array<QLabel*, 4> TLbl_{};
+  QPushButton* OKBtn_ = nullptr;
   TFeeSchedule Restore_;
 };
