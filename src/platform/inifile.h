@@ -13,6 +13,11 @@
 // reads as empty). Writes change the copy in memory; UpdateFile writes the
 // whole file at once, atomically, so a failure never leaves a half-written
 // file behind. Lines end with CR LF when written; CR LF and LF both read.
+//
+// Lines starting with ';' are comments. Of two keys with the same name the
+// first counts. A line break inside a written value is stored as a blank, so a
+// value can never add lines of its own. A new key goes after the last line of
+// its section; a new section goes at the end, after an empty line.
 class TIniFile {
  public:
   explicit TIniFile(std::string fileName);

@@ -16,6 +16,7 @@ std::string ExtractFileDir(std::string_view path);
 // The log's parameter file: the extension (from the last "." after the last
 // path separator) replaced by ".lgi", or ".lgi" appended when the file name
 // has none. /logs/june.log gives /logs/june.lgi; /my.dir/june gives /my.dir/june.lgi.
+// A name that begins with a dot is all extension: /x/.log gives /x/.lgi.
 std::string ParamFileName(std::string_view logPath);
 
 bool FileExists(std::string_view path);  // a file (not a directory) exists there
