@@ -6,38 +6,44 @@
 //
 // How the main window wires it up (all on the main thread):
 //
-//   Start-up (a second instance never gets this far and never touches it):
-//     - The application makes one TJournalKeeper after the shared state, with
-//       JournalPath(ProgramHomeDir(...)), the shared state, the system clock
-//       and ticks, the message boxes, and a callback returning the user name
-//       box's text and State.LogPath.
-//     - UMLoadLog, after ReadLogParams/CreateLog: read = ReadJournal(path, Now()).
-//         None:       nothing.
-//         Restored:   when read.Journal.LogPath is not State.LogPath (the crashed
-//                     run had switched logs), ReadLogParams(read.Journal.LogPath)
-//                     first, so the session goes to the log it was timed for;
-//                     RestoreJournal(read.Journal, State); the user name box gets
-//                     read.Journal.UserName; TimerVal1..4 get FormatElapsed of
-//                     each second count; SetTimerVal(); then
-//                     Information("Tickwell", JournalMessage(read, Regional)).
-//                     The file stays: the session is still pending.
-//         Unreadable: Information("Tickwell", JournalMessage(read, Regional)),
-//                     then RemoveJournal (inside a try; a failure is ignored).
-//       UMAfterStart runs after this, so an automatic begin comes after the box.
-//   TimerBtnClick (the timer bar), after the clock's own TimerBtnClick: OnPress().
-//   StopBtnClick, after the clock's: OnStop().
-//   ClearBtnClick, after the clock's (also when called by ULogBtnClick): OnClear().
-//   Timer1Timer, after the clock's: OnTick(Ticks.GetTickCount()).
-//   Every successful UpdateLog (ULogBtnClick, FormClose on Yes, New Log File
-//     and Open Log after their Yes): OnUpdated().
-//   FormClose, when the update question is answered No: OnCloseNo().
-//   SIGTERM, SIGHUP, SIGINT: TTerminationSignals's callback calls OnSignal()
-//     and then quits the application without the update question; the
-//     session stays journaled and comes back at the next start.
+//   Making it: TMainDlg holds a TJournalKeeper Journal_, made after Clock_, with
+//     JournalPath(HomeDir_), State_, Services_.Clock, Services_.Ticks,
+//     Services_.Messages and [this] { return TJournalContext{UserName(),
+//     State_.LogPath}; }. A second copy ends in RunTickwell before any window
+//     exists, so it never reads or writes the journal.
+//   UMLoadLog, after LoadLogParams/CreateLog (inside the same Guarded):
+//     read = ReadJournal(Journal_.Path(), Services_.Clock.Now()), then
+//       None:       nothing.
+//       Restored:   when read.Journal.LogPath is not State_.LogPath (the run
+//                   that crashed had switched logs), LoadLogParams(that path)
+//                   first, so the session goes to the log it was timed for;
+//                   RestoreJournal(read.Journal, State_); the user name box gets
+//                   read.Journal.UserName; TimerVal1..4 get FormatElapsed of the
+//                   four counts; Clock_.SetTimerVal(); then
+//                   Messages.Information("Tickwell", JournalMessage(read,
+//                   Regional)). The file stays: the session is still pending.
+//       Unreadable: Messages.Information("Tickwell", JournalMessage(read,
+//                   Regional)), then RemoveJournal (a failure is ignored), so
+//                   the message is not shown at every start.
+//     UMAfterStart comes after this, so an automatic begin follows the box.
+//   The timer bar's TimerBtnClick, after Clock_.TimerBtnClick: OnPress(). The
+//     bar reaches the main window only through ITimerBarHost, so that needs a
+//     TimerPressed(index) call (defaulting to nothing) that TMainDlg answers.
+//   The Stop button, after Clock_.StopBtnClick: OnStop().
+//   The Clear button, after Clock_.ClearBtnClick: OnClear().
+//   Timer1, after Clock_.Timer1Timer: OnTick(Services_.Ticks.GetTickCount()).
+//   ULogBtnClick, NewLogFile1Click and OpenLog1Click, after the command
+//     (whatever its result), and FormClose after its UpdateLog: OnUpdated().
+//     It looks at SessionStart itself: the journal goes when the session was
+//     added, and is written again (with the new log's path) when it was not.
+//   FormClose(true) answered No: OnCloseNo().
+//   FormClose(false), from the TTerminationSignals callback and from the end
+//     of the desktop session without interaction: OnSignal() first. The
+//     session then stays journaled and comes back at the next start.
 //
 // The file is an INI file with one section:
 //   [Session]
-//   Start=739689.87850694440      the session's start (days, see TDateTime)
+//   Start=739689.8785069444       the session's start (days, see TDateTime)
 //   Secs1=... Secs4=...           the four accumulators, whole seconds
 //   ActiveTimer=-1..3             the timer that ran at the write
 //   UserName=...                  the user name box's text
