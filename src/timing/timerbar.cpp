@@ -184,7 +184,10 @@ int TTimerBtnDlg::BarLeft() const { return pos().x(); }
 
 int TTimerBtnDlg::BarTop() const { return pos().y(); }
 
-void TTimerBtnDlg::TimerBtnClick(int index) { Clock_.TimerBtnClick(index); }
+void TTimerBtnDlg::TimerBtnClick(int index) {
+  Clock_.TimerBtnClick(index);
+  Host_.TimerPressed(index);
+}
 
 void TTimerBtnDlg::TimerBtnOkClick() {
   done(QDialog::Accepted);

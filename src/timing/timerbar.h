@@ -20,6 +20,9 @@ class ITimerBarHost {
   virtual bool StayOnTopChecked() = 0;            // Options > Stay On Top
   virtual void SetStayOnTopChecked(bool checked) = 0;
   virtual void ShowMainWindow() = 0;  // shown again and brought to the front
+  // After a timer button's press has been counted (the main window keeps
+  // the pending session's journal).
+  virtual void TimerPressed(int /*index*/) {}
 };
 
 // The floating timer bar: a borderless 169 x 56 window with a caption strip
