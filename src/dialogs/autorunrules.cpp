@@ -13,13 +13,24 @@ constexpr const char* Caption = "Tickwell Auto Run";
 // A trailing separator does not make a directory name incomplete: "/tmp/"
 // names the same directory as "/tmp".
 std::string WithoutTrailingSeparator(std::string dir) {
+#ifdef Q_OS_WIN
+  // "C:\" is the root itself.
+  while (dir.size() > 3 && (dir.back() == '/' || dir.back() == '\\')) dir.pop_back();
+#else
   while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+#endif
   return dir;
 }
 
 bool IsCompletePath(const std::string& dir) {
   const std::string text = WithoutTrailingSeparator(dir);
-  return text == ExpandFileName(text);
+  const std::string expanded = ExpandFileName(text);
+#ifdef Q_OS_WIN
+  // File names there ignore letter case.
+  return QString::fromStdString(text).compare(QString::fromStdString(expanded), Qt::CaseInsensitive) == 0;
+#else
+  return text == expanded;
+#endif
 }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
