@@ -22,10 +22,18 @@ std::string_view Trim(std::string_view text) {
   return text;
 }
 
+// Editors on some systems begin a UTF-8 file with a byte order mark; it is no
+// part of the first line's header or key.
+std::string_view WithoutBom(std::string_view line) {
+  constexpr std::string_view Bom = "\xEF\xBB\xBF";
+  if (line.substr(0, Bom.size()) == Bom) line.remove_prefix(Bom.size());
+  return line;
+}
+
 // The name of a section header line ("[Name]", blanks allowed around it), or
 // nothing for any other line.
 std::optional<std::string_view> SectionName(std::string_view line) {
-  line = Trim(line);
+  line = Trim(WithoutBom(line));
   if (line.empty() || line.front() != '[') return std::nullopt;
   const std::size_t close = line.rfind(']');
   if (close == std::string_view::npos) return std::nullopt;
@@ -34,7 +42,7 @@ std::optional<std::string_view> SectionName(std::string_view line) {
 
 // A "Key=Value" line split at its first '='; comment lines (';') are no keys.
 bool SplitKey(std::string_view line, std::string_view& key, std::string_view& value) {
-  const std::string_view trimmed = Trim(line);
+  const std::string_view trimmed = Trim(WithoutBom(line));
   if (trimmed.empty() || trimmed.front() == ';' || trimmed.front() == '[') return false;
   const std::size_t equals = trimmed.find('=');
   if (equals == std::string_view::npos) return false;

@@ -105,6 +105,13 @@ class TestIniFile : public QObject {
     QCOMPARE(ini.ValueExists(section.toStdString(), key.toStdString()), expected != "<default>");
   }
 
+  void byteOrderMarkIgnored() {
+    const std::string path = PathOf("bom.ini");
+    Put(path, "\xEF\xBB\xBF[Main]\r\nTop=5\r\n");
+    const TIniFile ini(path);
+    QCOMPARE(ini.ReadInteger("Main", "Top", 0), std::int64_t{5});
+  }
+
   void missingFileReadsDefaults() {
     const TIniFile ini(PathOf("never-written.ini"));
     QCOMPARE(ini.ReadString("Tickwell", "LogFile", "x"), std::string("x"));
