@@ -22,7 +22,11 @@ std::int32_t SumSecs(const std::array<std::int32_t, 4>& secs) {
 
 TLogEntry MakeSessionEntry(std::string_view name, TDateTime started, const std::array<std::int32_t, 4>& secs) {
   TLogEntry entry;
-  entry.Name = CutText(name, 31);
+  // Blanks at either end of a name cannot be told from the blanks between the
+  // report's columns, so they are not kept: the name reads back as stored.
+  std::string cut = CutText(name, 31);
+  const std::size_t first = cut.find_first_not_of(' ');
+  entry.Name = first == std::string::npos ? std::string() : cut.substr(first, cut.find_last_not_of(' ') - first + 1);
   entry.Secs = secs;
   entry.TotalSecs = SumSecs(secs);
   entry.Started = started;

@@ -27,5 +27,6 @@ void SortEntries(TEntryTable& table, int count);
 std::int32_t SumSecs(const std::array<std::int32_t, 4>& secs);
 
 // The entry of a session that has just been timed: the name cut to 31
-// characters, the total computed from the four timers.
+// characters and without blanks at either end, the total computed from the
+// four timers.
 TLogEntry MakeSessionEntry(std::string_view name, TDateTime started, const std::array<std::int32_t, 4>& secs);

@@ -97,6 +97,13 @@ class TestEntries : public QObject {
                                   << "Pat" << 0 << QList<int>{0, 0, 0, 0};
     QTest::addRow("40 characters cut to 31") << "abcdefghijklmnopqrstuvwxyz0123456789ABCD"
                                              << "abcdefghijklmnopqrstuvwxyz01234" << 4 << QList<int>{1, 1, 1, 1};
+    QTest::addRow("blanks at the ends dropped, inner ones kept") << "  Pat  Lee "
+                                                                 << "Pat  Lee" << 0 << QList<int>{0, 0, 0, 0};
+    QTest::addRow("blank left at the end of the cut dropped")
+        << "abcdefghijklmnopqrstuvwxyz1234 6789"
+        << "abcdefghijklmnopqrstuvwxyz1234" << 0 << QList<int>{0, 0, 0, 0};
+    QTest::addRow("only blanks") << "   "
+                                 << "" << 0 << QList<int>{0, 0, 0, 0};
     QTest::addRow("placeholder and empty names kept") << "(none)"
                                                       << "(none)" << 1 << QList<int>{0, 0, 0, 1};
     QTest::addRow("cut never splits a character")

@@ -1,0 +1,311 @@
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "log/logcycle.h"
+#include "log/logreader.h"
+#include "logfixtures.h"
+#include "platform/inifile.h"
+#include "platform/paths.h"
+
+namespace {
+
+// The program around one update: its state, the windows, boxes and clock.
+class TCycleFixture {
+ public:
+  explicit TCycleFixture(const QString& logName = "JUNE.LOG")
+      : Path(Dir.filePath(logName).toStdString()), Context{State, Host, Messages, Clock, Regional} {
+    State.EntryTable = std::make_unique<TEntryTable>();
+    Clock.Set(EncodeDateTime(1996, 3, 10, 12, 0));
+  }
+
+  // A session of Kim's waits to be added: 10 minutes of Timed, 5 of Free.
+  void PendSession() {
+    State.SessionStart = EncodeDateTime(1996, 3, 9, 18, 45, 30);
+    State.TimerSecs = {600, 300, 0, 0};
+    State.ActiveTimer = 1;
+  }
+
+  std::vector<TLogEntry> Logged() {
+    TEntryTable table;
+    std::int16_t count = 0;
+    TTestMessages quiet;
+    TReadContext read{quiet, Regional, 1996};
+    if (!ReadLog(Path, table, count, read)) return {};
+    return {table.begin(), table.begin() + count};
+  }
+
+  std::string ParamPath() const { return ParamFileName(Path); }
+  QStringList Files() const { return QDir(Dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries); }
+
+  QTemporaryDir Dir;
+  std::string Path;
+  TSharedState State;
+  TFakeLogHost Host;
+  TTestMessages Messages;
+  TTestClock Clock;
+  TRegional Regional = DefaultRegional();
+  TLogContext Context;
+};
+
+TLogEntry KimsSession() {
+  // Written to the minute, read back so.
+  return MakeEntry("Kim", EncodeDateTime(1996, 3, 9, 18, 45), {600, 300, 0, 0});
+}
+
+std::string ErrorText(const TTestMessages& messages) {
+  return messages.Shown().size() == 1 && messages.Shown()[0].Kind == TShownMessage::Error &&
+                 messages.Shown()[0].Caption == "Tickwell"
+             ? messages.Shown()[0].Text
+             : std::string("(not one error box)");
+}
+
+}  // namespace
+
+class TestLogCycle : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void updateCreatesAMissingLog() {
+    TCycleFixture log;
+    log.PendSession();
+    QVERIFY(UpdateLog(log.Path, log.Context));
+    QCOMPARE(log.State.SessionStart, 0.0);
+    QCOMPARE(int{log.State.ActiveTimer}, -1);
+    QCOMPARE(log.State.TimerSecs, (std::array<std::int32_t, 4>{600, 300, 0, 0}));  // shown until a Clear
+    const std::vector<TLogEntry> logged = log.Logged();
+    QCOMPARE(logged.size(), std::size_t{1});
+    QVERIFY(SameEntry(logged[0], KimsSession()));
+    QCOMPARE(TIniFile(log.ParamPath()).ReadString("Billing", "MonFee", ""), std::string("9.95"));
+    QVERIFY(log.Messages.Shown().empty());
+  }
+
+  void updateMergesTheSessionIn() {
+    TCycleFixture log;
+    WriteFileBytes(log.Path, Golden("three_sessions_by_date.log"));
+    log.PendSession();
+    log.Host.User = "Kim with a name longer than 31 characters";
+    QVERIFY(UpdateLog(log.Path, log.Context));
+    const std::vector<TLogEntry> logged = log.Logged();
+    QCOMPARE(logged.size(), std::size_t{4});
+    QCOMPARE(logged[0].Name, std::string("Kim with a name longer than 31"));
+    QCOMPARE(logged[0].Started, EncodeDateTime(1996, 3, 9, 18, 45));
+    for (std::size_t i = 0; i < 3; ++i) QVERIFY(SameEntry(logged[i + 1], ThreeSessions()[i]));
+  }
+
+  void updateWithoutASessionRewritesTheSameLog() {
+    TCycleFixture log;
+    WriteFileBytes(log.Path, Golden("three_sessions_by_name.log"));
+    QVERIFY(UpdateLog(log.Path, log.Context));
+    QCOMPARE(ReadFileBytes(log.Path), Golden("three_sessions_by_date.log"));
+    // New parameters reach both files.
+    log.Host.Held = ThreeSessionsSnapshot(false);
+    log.Host.Held.Params.CmdLine = "dialer";
+    QVERIFY(UpdateLog(log.Path, log.Context));
+    QCOMPARE(ReadFileBytes(log.Path), Golden("three_sessions_by_name.log"));
+    QCOMPARE(TIniFile(log.ParamPath()).ReadString("Parameters", "CmdLine", ""), std::string("dialer"));
+  }
+
+  void fileWithoutSessionHeadingIsReplaced() {
+    TCycleFixture log;
+    WriteFileBytes(log.Path, "just some text\r\n");
+    log.PendSession();
+    QVERIFY(UpdateLog(log.Path, log.Context));
+    const std::vector<TLogEntry> logged = log.Logged();
+    QCOMPARE(logged.size(), std::size_t{1});
+    QVERIFY(SameEntry(logged[0], KimsSession()));
+  }
+
+  void failedWriteKeepsTheSessionPending_data() {
+    QTest::addColumn<QString>("logName");
+    QTest::addColumn<QString>("message");
+    QTest::addRow("short name") << "JUNE.LOG"
+                                << "An error occurred writing JUNE.LOG";
+    const QString longName = QString(70, 'L') + ".LOG";
+    QTest::addRow("cut to 79 characters") << longName << ("An error occurred writing " + longName).left(79);
+  }
+  void failedWriteKeepsTheSessionPending() {
+    QFETCH(QString, logName);
+    QFETCH(QString, message);
+    TCycleFixture log(logName);
+    const std::string old = Golden("three_sessions_by_date.log");
+    WriteFileBytes(log.Path, old);
+    log.PendSession();
+    const TDateTime pending = log.State.SessionStart;
+    bool updated = true;
+    {
+      // The new report is longer than the old one: the write fails part-way.
+      TFileSizeLimit limit(old.size() + 10);
+      QVERIFY(limit.Ok());
+      updated = UpdateLog(log.Path, log.Context);
+    }
+    QVERIFY(!updated);
+    QCOMPARE(QString::fromStdString(ErrorText(log.Messages)), message);
+    QCOMPARE(log.State.SessionStart, pending);
+    QCOMPARE(ReadFileBytes(log.Path), old);
+    QCOMPARE(log.Files(), QStringList{logName});  // no parameter file, no temporary left
+
+    // Once the cause is gone the same session is added, once.
+    log.Messages.Clear();
+    QVERIFY(UpdateLog(log.Path, log.Context));
+    const std::vector<TLogEntry> logged = log.Logged();
+    QCOMPARE(logged.size(), std::size_t{4});
+    QVERIFY(SameEntry(logged[0], KimsSession()));
+  }
+
+  void logThatCannotBeCreated() {
+    TCycleFixture log;
+    WriteFileBytes(log.Dir.filePath("notadir").toStdString(), "x");
+    log.Path = log.Dir.filePath("notadir/JUNE.LOG").toStdString();
+    log.PendSession();
+    QVERIFY(!UpdateLog(log.Path, log.Context));
+    QCOMPARE(ErrorText(log.Messages), std::string("An error occurred writing JUNE.LOG"));
+    QVERIFY(log.State.SessionStart > 0.0);
+  }
+
+  void damagedLineStopsTheUpdate() {
+    TCycleFixture log;
+    std::string old = Golden("three_sessions_by_date.log");
+    old += "03/01/96 10:00 Pat 0:10:00\r\n";  // line 18
+    WriteFileBytes(log.Path, old);
+    log.PendSession();
+    QVERIFY(!UpdateLog(log.Path, log.Context));
+    QCOMPARE(ErrorText(log.Messages), std::string("JUNE.LOG, line 18: damaged session line"));
+    QVERIFY(log.State.SessionStart > 0.0);
+    QCOMPARE(ReadFileBytes(log.Path), old);
+    QCOMPARE(log.Files(), QStringList{"JUNE.LOG"});
+  }
+
+  void logPathIsADirectory() {
+    TCycleFixture log;
+    QVERIFY(QDir(log.Dir.path()).mkdir("JUNE.LOG"));
+    log.PendSession();
+    // Nothing to read there, and the report cannot take its place.
+    QVERIFY(!UpdateLog(log.Path, log.Context));
+    QCOMPARE(ErrorText(log.Messages), std::string("An error occurred writing JUNE.LOG"));
+    QVERIFY(log.State.SessionStart > 0.0);
+  }
+
+  void parameterFileFailureAfterTheReport() {
+    TCycleFixture log;
+    WriteFileBytes(log.Path, Golden("three_sessions_by_date.log"));
+    QVERIFY(QDir(log.Dir.path()).mkdir("JUNE.lgi"));
+    log.PendSession();
+    QVERIFY(UpdateLog(log.Path, log.Context));
+    QCOMPARE(ErrorText(log.Messages), "Unable to write to " + log.ParamPath());
+    // The session is in the report and counts as added.
+    QCOMPARE(log.State.SessionStart, 0.0);
+    QCOMPARE(log.Logged().size(), std::size_t{4});
+    QVERIFY(QDir(log.Dir.path()).rmdir("JUNE.lgi"));
+    log.Messages.Clear();
+    QVERIFY(UpdateLog(log.Path, log.Context));
+    QCOMPARE(log.Logged().size(), std::size_t{4});
+    QVERIFY(QFileInfo(QString::fromStdString(log.ParamPath())).isFile());
+  }
+
+  void capacityMessagesDuringTheUpdate() {
+    TCycleFixture log;
+    std::string text = Golden("empty_prodigy.log");
+    for (int i = 0; i < 800; ++i) {
+      char line[96];
+      std::snprintf(line, sizeof line, "01/%02d/96 %02d:%02d Pat 0:00:01 0:00:00 0:00:00 0:00:00 0:00:01\r\n",
+                    1 + i / 1440, i / 60 % 24, i % 60);
+      text += line;
+    }
+    WriteFileBytes(log.Path, text);
+    log.PendSession();
+    QVERIFY(UpdateLog(log.Path, log.Context));
+    const std::vector<TShownMessage> expected{
+        {TShownMessage::Error, "Tickwell", "Too many Log File entries. Some entries may be lost."},
+        {TShownMessage::Information, "Tickwell", "The Log File is almost full. Please open a new Log File."}};
+    QCOMPARE(log.Messages.Shown(), expected);
+    const std::vector<TLogEntry> logged = log.Logged();
+    QCOMPARE(logged.size(), std::size_t{800});
+    QCOMPARE(logged[0].Name, std::string("Kim"));
+    // The last line of the file, 01/01/96 13:19, is the one that had no room.
+    QCOMPARE(logged[1].Started, EncodeDateTime(1996, 1, 1, 13, 18));
+  }
+
+  void twoDigitYearsFollowTheClock_data() {
+    QTest::addColumn<int>("year");
+    QTest::addColumn<QString>("newest");
+    QTest::addRow("2026: 35 is 2035") << 2026 << "Lee";
+    QTest::addRow("1996: 35 is 1935") << 1996 << "Pat";
+  }
+  void twoDigitYearsFollowTheClock() {
+    QFETCH(int, year);
+    QFETCH(QString, newest);
+    TCycleFixture log;
+    log.Clock.Set(EncodeDateTime(year, 6, 1, 12, 0));
+    WriteFileBytes(log.Path, Golden("empty_prodigy.log") +
+                                 "06/01/40 10:00 Pat 0:00:01 0:00:00 0:00:00 0:00:00 0:00:01\r\n"
+                                 "06/01/35 10:00 Lee 0:00:01 0:00:00 0:00:00 0:00:00 0:00:01\r\n");
+    QVERIFY(UpdateLog(log.Path, log.Context));
+    const std::vector<std::string> lines = ReportLines(ReadFileBytes(log.Path));
+    QCOMPARE(QString::fromStdString(lines.back()).mid(15, 3), newest == "Lee" ? "Pat" : "Lee");
+    QCOMPARE(QString::fromStdString(lines[lines.size() - 2]).mid(15, 3), newest);
+  }
+
+  void createAsksBeforeOverwriting_data() {
+    QTest::addColumn<bool>("answer");
+    QTest::addRow("No writes nothing") << false;
+    QTest::addRow("Yes replaces the log") << true;
+  }
+  void createAsksBeforeOverwriting() {
+    QFETCH(bool, answer);
+    TCycleFixture log;
+    const std::string old = Golden("three_sessions_by_date.log");
+    WriteFileBytes(log.Path, old);
+    WriteFileBytes(log.ParamPath(), "[Parameters]\r\nService=1\r\n");
+    log.PendSession();
+    log.Host.Held = EmptyProdigySnapshot();
+    log.Messages.ExpectQuestion(answer);
+    QVERIFY(CreateLog(log.Path, log.Context));
+    QCOMPARE(log.Messages.Shown().size(), std::size_t{1});
+    QCOMPARE(log.Messages.Shown()[0], (TShownMessage{TShownMessage::Question, "Tickwell",
+                                                     "JUNE.LOG already exists. Do you want to overwrite it?"}));
+    QCOMPARE(ReadFileBytes(log.Path), answer ? Golden("empty_prodigy.log") : old);
+    QCOMPARE(TIniFile(log.ParamPath()).ReadInteger("Parameters", "Service", -9), std::int64_t{answer ? 2 : 1});
+    QCOMPARE(log.Host.Loaded, answer ? std::vector<std::string>{log.Path} : std::vector<std::string>{});
+    // A pending session stays pending for the next update.
+    QVERIFY(log.State.SessionStart > 0.0);
+    QCOMPARE(int{log.State.ActiveTimer}, 1);
+  }
+
+  void createWithoutAFileAsksNothing() {
+    TCycleFixture log;
+    log.Host.Held = EmptyProdigySnapshot();
+    QVERIFY(CreateLog(log.Path, log.Context));
+    QVERIFY(log.Messages.Shown().empty());
+    QCOMPARE(ReadFileBytes(log.Path), Golden("empty_prodigy.log"));
+    QCOMPARE(log.Host.Loaded, std::vector<std::string>{log.Path});
+  }
+
+  void createQuestionCutTo79() {
+    const QString name = QString(60, 'N') + ".LOG";
+    TCycleFixture log(name);
+    WriteFileBytes(log.Path, "x");
+    log.Messages.ExpectQuestion(false);
+    QVERIFY(CreateLog(log.Path, log.Context));
+    QCOMPARE(QString::fromStdString(log.Messages.Shown().at(0).Text),
+             (name + " already exists. Do you want to overwrite it?").left(79));
+  }
+
+  void createFailures() {
+    TCycleFixture log;
+    WriteFileBytes(log.Dir.filePath("notadir").toStdString(), "x");
+    // The report cannot be written: false, nothing shown, nothing made current.
+    QVERIFY(!CreateLog(log.Dir.filePath("notadir/NEW.LOG").toStdString(), log.Context));
+    QVERIFY(log.Messages.Shown().empty());
+    // The report is written but not its parameters: the INI error, not made current.
+    QVERIFY(QDir(log.Dir.path()).mkdir("NEW.lgi"));
+    const std::string path = log.Dir.filePath("NEW.LOG").toStdString();
+    QVERIFY(!CreateLog(path, log.Context));
+    QCOMPARE(ErrorText(log.Messages), "Unable to write to " + log.Dir.filePath("NEW.lgi").toStdString());
+    QVERIFY(log.Host.Loaded.empty());
+  }
+};
+
+QTEST_GUILESS_MAIN(TestLogCycle)
+#include "test_logcycle.moc"
