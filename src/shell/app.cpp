@@ -161,23 +161,30 @@ namespace {
 // window's frame shows too, and the program ends without saving anything.
 void ScheduleScreenshot(TTickwellApp& app, THelpWindow& help, const QString& window, const QString& file) {
   QTimer::singleShot(700, &app.MainDlg(), [&app, &help, window, file] {
+    QWidget* target = &app.MainDlg();
     int wait = 600;
     if (window == "about") {
-      app.AboutBox().show();
+      target = &app.AboutBox();
     } else if (window == "autorun") {
-      app.AutoRunDlg().show();
+      target = &app.AutoRunDlg();
     } else if (window == "fees") {
-      app.SvcFeesDlg().show();
+      target = &app.SvcFeesDlg();
     } else if (window == "help") {
       help.ShowHelp(0);
+      target = &help;
     } else if (window == "timerbar") {
       app.MainDlg().hide();
-      app.TimerBtnDlg().show();
-      app.TimerBtnDlg().TimerBtnClick(0);
+      target = &app.TimerBtnDlg();
       wait = 2600;  // a couple of counted seconds on the caption strip
     }
-    QTimer::singleShot(wait, &app.MainDlg(), [file] {
-      if (QScreen* screen = QGuiApplication::primaryScreen()) screen->grabWindow(0).save(file, "PNG");
+    target->show();
+    if (window == "timerbar") app.TimerBtnDlg().TimerBtnClick(0);
+    QTimer::singleShot(wait, &app.MainDlg(), [target, file] {
+      // The screen's pixels, so that a frame drawn by the window manager shows.
+      const QRect frame = target->frameGeometry();
+      if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        screen->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).save(file, "PNG");
+      }
       QCoreApplication::exit(0);
     });
   });

@@ -82,8 +82,16 @@ TMainDlg::TMainDlg(TSharedState& state, TShellServices services, const TStartOpt
       State_(state),
       Services_(services),
       HomeDir_(options.HomeDir),
-      Timer1_(999, false, [this] { Clock_.Timer1Timer(); }),
+      Timer1_(999, false,
+              [this] {
+                Clock_.Timer1Timer();
+                Journal_.OnTick(Services_.Ticks.GetTickCount());
+              }),
       Clock_(state, Services_.Ticks, Timer1_, *this, Services_.Clock),
+      Journal_(JournalPath(options.HomeDir), state, Services_.Clock, Services_.Ticks, Services_.Messages,
+               [this] {
+                 return TJournalContext{UserName(), State_.LogPath};
+               }),
       Log_{state, *this, Services_.Messages, Services_.Clock, Services_.Regional},
       FileCommands_{Log_, Services_.FileDialog, options.HomeDir} {
   CreateControls();
@@ -179,8 +187,14 @@ void TMainDlg::CreateControls() {
   ClearBtn_ = makeButton("ClearBtn", "&Clear", {303, 272, 77, 25}, "clear");
   connect(BeginBtn_, &QPushButton::clicked, this, [this] { BeginBtnClick(); });
   connect(ULogBtn_, &QPushButton::clicked, this, [this] { ULogBtnClick(); });
-  connect(StopBtn_, &QPushButton::clicked, this, [this] { Clock_.StopBtnClick(); });
-  connect(ClearBtn_, &QPushButton::clicked, this, [this] { Clock_.ClearBtnClick(); });
+  connect(StopBtn_, &QPushButton::clicked, this, [this] {
+    Clock_.StopBtnClick();
+    Journal_.OnStop();
+  });
+  connect(ClearBtn_, &QPushButton::clicked, this, [this] {
+    Clock_.ClearBtnClick();
+    Journal_.OnClear();
+  });
 
   // The two pictures the Begin button takes its glyph from.
   BeGlyph1_ = new QLabel(client);
@@ -311,6 +325,8 @@ void TMainDlg::SetTimerButtonRed(int index, bool red) {
 bool TMainDlg::StayOnTopChecked() { return StayOnTop1_->isChecked(); }
 
 void TMainDlg::SetStayOnTopChecked(bool checked) { StayOnTop1_->setChecked(checked); }
+
+void TMainDlg::TimerPressed(int /*index*/) { Journal_.OnPress(); }
 
 void TMainDlg::ShowMainWindow() {
   show();
@@ -480,12 +496,15 @@ void TMainDlg::Guarded(F&& command) {
   }
 }
 
+// The journal follows the pending-session question's update, whatever it did.
 void TMainDlg::NewLogFile1Click() {
   Guarded([this] { FileCommands_.NewLogFile(); });
+  Journal_.OnUpdated();
 }
 
 void TMainDlg::OpenLog1Click() {
   Guarded([this] { FileCommands_.OpenLog(); });
+  Journal_.OnUpdated();
 }
 
 void TMainDlg::RemoveLog1Click() {
@@ -494,10 +513,12 @@ void TMainDlg::RemoveLog1Click() {
 
 void TMainDlg::ULogBtnClick() {
   Guarded([this] {
-    if (!UpdateLog(State_.LogPath, Log_)) return;
-    Clock_.ClearBtnClick();
-    State_.LogDirty = false;
+    if (UpdateLog(State_.LogPath, Log_)) {
+      Clock_.ClearBtnClick();
+      State_.LogDirty = false;
+    }
   });
+  Journal_.OnUpdated();
 }
 
 bool TMainDlg::RunSession() {
@@ -536,7 +557,31 @@ void TMainDlg::UMLoadLog() {
     } else {
       CreateLog(State_.LogPath, Log_);
     }
+    RestorePendingSession();
   });
+}
+
+void TMainDlg::RestorePendingSession() {
+  const TJournalRead read = ReadJournal(Journal_.Path(), Services_.Clock.Now());
+  if (read.Kind == TJournalRead::None) return;
+  if (read.Kind == TJournalRead::Unreadable) {
+    Services_.Messages.Information(Caption, JournalMessage(read, Services_.Regional));
+    // Told once: the next start does not show it again.
+    try {
+      RemoveJournal(Journal_.Path());
+    } catch (const std::exception&) {
+    }
+    return;
+  }
+  // The session goes to the log it was timed for, also when the run that
+  // ended had switched logs since the start.
+  if (read.Journal.LogPath != State_.LogPath) LoadLogParams(read.Journal.LogPath);
+  RestoreJournal(read.Journal, State_);
+  UserName_->setEditText(Q(read.Journal.UserName));
+  for (int i = 0; i < 4; ++i) TimerVal_[i]->setText(Q(FormatElapsed(State_.TimerSecs[i])));
+  Clock_.SetTimerVal();
+  // The journal stays: the session is still pending.
+  Services_.Messages.Information(Caption, JournalMessage(read, Services_.Regional));
 }
 
 void TMainDlg::UMAfterStart() {
@@ -567,6 +612,9 @@ void TMainDlg::SaveProgramSettings() {
 
 bool TMainDlg::FormClose(bool ask) {
   if (Closed_) return true;
+  // Ended without a question: a pending session stays in its journal and
+  // comes back at the next start.
+  if (!ask) Journal_.OnSignal();
   if (ask && (State_.SessionStart > 0.0 || State_.LogDirty)) {
     if (Services_.Messages.Question(Caption,
                                     "Some changes have not been saved. Would you like to Update the Log file?")) {
@@ -575,9 +623,13 @@ bool TMainDlg::FormClose(bool ask) {
       } catch (const std::exception& error) {
         // The log could not be read back or its parameters written: the
         // window stays open with nothing saved, so a later close asks again.
+        Journal_.OnUpdated();
         Services_.Messages.Error(Caption, error.what());
         return false;
       }
+      Journal_.OnUpdated();
+    } else {
+      Journal_.OnCloseNo();
     }
     // The program may have been ended while the question was open.
     if (Closed_) return true;

@@ -10,6 +10,7 @@
 #include "platform/regional.h"
 #include "platform/services.h"
 #include "platform/ticks.h"
+#include "shell/journal.h"
 #include "shell/qtservices.h"
 #include "shell/state.h"
 #include "timing/clock.h"
@@ -73,6 +74,7 @@ class TMainDlg : public QMainWindow, public IClockView, public ILogHost, public 
   bool StayOnTopChecked() override;
   void SetStayOnTopChecked(bool checked) override;
   void ShowMainWindow() override;
+  void TimerPressed(int index) override;
 
   // ILogHost
   TLogSnapshot Snapshot() override;
@@ -132,6 +134,8 @@ class TMainDlg : public QMainWindow, public IClockView, public ILogHost, public 
   void CreateControls();
   void CreateMenus();
   void SaveProgramSettings();
+  // A session journaled by a run that did not close comes back as pending.
+  void RestorePendingSession();
   std::vector<std::string> UserNameItems() const;
   void SetUserNameItems(const std::vector<std::string>& names);
   // Begin's steps up to the modal bar; false when the working directory
@@ -147,6 +151,7 @@ class TMainDlg : public QMainWindow, public IClockView, public ILogHost, public 
   std::string HomeDir_;
   TQtWindowTimer Timer1_;
   TSessionClock Clock_;
+  TJournalKeeper Journal_;
   TLogContext Log_;
   TLogFileCommands FileCommands_;
   bool StartMinimized_ = false;
