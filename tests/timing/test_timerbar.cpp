@@ -1,0 +1,430 @@
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <array>
+#include <memory>
+#include <string>
+
+#include "../support/testservices.h"
+#include "shell/state.h"
+#include "timing/barplace.h"
+#include "timing/timerbar.h"
+
+namespace QTest {
+template <>
+inline char* toString(const std::string& text) {
+  return qstrdup(text.c_str());
+}
+}  // namespace QTest
+
+namespace {
+
+constexpr TSize Screen{1024, 768};
+constexpr int CornerLeft = 1024 - 169 - 2;
+constexpr int CornerTop = 768 - 56 - 2;
+const QColor Red(255, 0, 0);
+
+// Timer1 as far as the bar's buttons reach it: the interval and the enabled flag.
+class TFakeWindowTimer : public IWindowTimer {
+ public:
+  void SetInterval(std::uint16_t milliseconds) override { Interval_ = milliseconds; }
+  std::uint16_t Interval() const override { return Interval_; }
+  void SetEnabled(bool enabled) override { Enabled_ = enabled; }
+  bool Enabled() const override { return Enabled_; }
+
+ private:
+  std::uint16_t Interval_ = 999;
+  bool Enabled_ = false;
+};
+
+// The main window as the bar and the clock see it: the labels, the Stay On
+// Top check, and the bar's caption and button colours forwarded to the bar.
+class TFakeMain : public IClockView, public ITimerBarHost {
+ public:
+  std::string TimerLabel(int index) override { return Labels.at(static_cast<std::size_t>(index)); }
+  void SetTimerValue(int index, const std::string& text) override { Values.at(static_cast<std::size_t>(index)) = text; }
+  void SetBarCaption(const std::string& text) override {
+    if (Bar != nullptr) Bar->SetCaption(text);
+  }
+  void SetTimerButtonRed(int index, bool red) override {
+    if (Bar != nullptr) Bar->SetButtonRed(index, red);
+  }
+  bool StayOnTopChecked() override { return StayOnTop; }
+  void SetStayOnTopChecked(bool checked) override { StayOnTop = checked; }
+  void ShowMainWindow() override { ++MainShown; }
+
+  std::array<std::string, 4> Labels{"Timed", "Free", "Extra", ""};
+  std::array<std::string, 4> Values;
+  bool StayOnTop = true;  // the menu item's design state
+  int MainShown = 0;
+  TTimerBtnDlg* Bar = nullptr;
+};
+
+// A bar with its clock, as the program creates them.
+struct TRig {
+  explicit TRig(const std::string& settingsPath = "/nonexistent/tickwell.ini") {
+    Bar = std::make_unique<TTimerBtnDlg>(SessionClock, Main, ScreenDouble, settingsPath);
+    Main.Bar = Bar.get();
+  }
+  ~TRig() { Main.Bar = nullptr; }
+
+  QToolButton* Button(int k) const { return Bar->findChild<QToolButton*>(QStringLiteral("TimerBtn%1").arg(k + 1)); }
+  QWidget* Caption() const { return Bar->findChild<QWidget*>(QStringLiteral("TmCaption")); }
+  QWidget* Outline() const { return Bar->findChild<QWidget*>(QStringLiteral("DragOutline")); }
+  bool IsRed(int k) const { return Button(k)->palette().color(QPalette::ButtonText) == Red; }
+  int RedCount() const {
+    int count = 0;
+    for (int k = 0; k < 4; ++k) count += IsRed(k) ? 1 : 0;
+    return count;
+  }
+  void Press(int k) const { QTest::mouseClick(Button(k), Qt::LeftButton); }
+
+  TSharedState State;
+  TTestTicks Ticks{50000};
+  TFakeWindowTimer Timer;
+  TFakeMain Main;
+  TTestClock Now{738000.25};
+  TTestScreen ScreenDouble{Screen};
+  TSessionClock SessionClock{State, Ticks, Timer, Main, Now};
+  std::unique_ptr<TTimerBtnDlg> Bar;
+};
+
+}  // namespace
+
+class TestTimerBar : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void form();
+  void timerButtons();
+  void showingTheBar();
+  void captionLabelsAreCut_data();
+  void captionLabelsAreCut();
+  void placementAtCreation_data();
+  void placementAtCreation();
+  void dragByTheCaption();
+  void otherButtonsDoNotDrag();
+  void okEndsTheModalLoop();
+  void stayOnTopSwitchedWhileShown();
+  void captionFollowsActivation();
+  void screenshot();
+
+  void cleanup();
+};
+
+void TestTimerBar::cleanup() {
+  // A modal loop a failed check left open would block the next test.
+  if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+}
+
+void TestTimerBar::form() {
+  TRig rig;
+  QCOMPARE(rig.Bar->size(), QSize(169, 56));
+  QVERIFY(rig.Bar->windowFlags().testFlag(Qt::FramelessWindowHint));
+  QCOMPARE(rig.Bar->findChild<QWidget*>(QStringLiteral("Shape1"))->geometry(), QRect(0, 0, 169, 56));
+  QCOMPARE(rig.Caption()->geometry(), QRect(4, 4, 161, 21));
+  for (int k = 0; k < 4; ++k) {
+    QCOMPARE(rig.Button(k)->geometry(), QRect(4 + 28 * k, 28, 29, 21));
+    QCOMPARE(rig.Button(k)->focusPolicy(), Qt::NoFocus);
+    QVERIFY(!rig.Button(k)->isCheckable());
+  }
+  auto* ok = rig.Bar->findChild<QToolButton*>(QStringLiteral("TimerBtnOk"));
+  QCOMPARE(ok->geometry(), QRect(116, 28, 49, 25));
+  QCOMPARE(ok->text(), QStringLiteral("&OK"));
+  QCOMPARE(rig.Bar->Caption(), std::string("Tickwell"));
+}
+
+void TestTimerBar::timerButtons() {
+  TRig rig;
+  rig.Bar->show();
+  QCOMPARE(rig.Button(0)->text(), QStringLiteral("Ti"));
+
+  // The first press stamps the session and starts timer 1.
+  rig.Press(0);
+  QCOMPARE(rig.State.SessionStart, 738000.25);
+  QCOMPARE(rig.State.ActiveTimer, std::int16_t{0});
+  QVERIFY(rig.IsRed(0));
+  QCOMPARE(rig.RedCount(), 1);
+  QCOMPARE(rig.Bar->Caption(), std::string("Timed - 0:00:00"));
+  QVERIFY(rig.Timer.Enabled());
+  QCOMPARE(rig.Timer.Interval(), std::uint16_t{500});
+
+  // Two counted seconds reach the caption strip through the main window.
+  rig.Ticks.Advance(2300);
+  rig.SessionClock.Timer1Timer();
+  QCOMPARE(rig.Bar->Caption(), std::string("Timed - 0:00:02"));
+
+  // A switch: T1 black, T2 red with its own total; the session keeps its start.
+  rig.Now.AdvanceSeconds(5);
+  rig.Press(1);
+  QCOMPARE(rig.State.SessionStart, 738000.25);
+  QCOMPARE(rig.State.ActiveTimer, std::int16_t{1});
+  QVERIFY(!rig.IsRed(0));
+  QVERIFY(rig.IsRed(1));
+  QCOMPARE(rig.State.TimerSecs[0], 2);
+  QCOMPARE(rig.Bar->Caption(), std::string("Free - 0:00:00"));
+
+  // The running timer's button again pauses: nothing red, caption kept, no more ticks.
+  rig.Press(1);
+  QCOMPARE(rig.State.ActiveTimer, std::int16_t{-1});
+  QCOMPARE(rig.RedCount(), 0);
+  QCOMPARE(rig.Bar->Caption(), std::string("Free - 0:00:00"));
+  QCOMPARE(rig.Timer.Interval(), std::uint16_t{0});
+
+  // Timer 4 has no label: its button is empty and cannot start it.
+  QCOMPARE(rig.Button(3)->text(), QString());
+  QVERIFY(!rig.Button(3)->isEnabled());
+  rig.Press(3);
+  QCOMPARE(rig.State.ActiveTimer, std::int16_t{-1});
+}
+
+void TestTimerBar::showingTheBar() {
+  TRig rig;
+  // Begin again while timer 3 runs: the bar opens with T3 red and its total.
+  rig.State.ActiveTimer = 2;
+  rig.State.TimerSecs[2] = 3725;
+  rig.Bar->SetButtonRed(0, true);  // a colour left over from an earlier showing
+  rig.Bar->show();
+  QVERIFY(rig.IsRed(2));
+  QCOMPARE(rig.RedCount(), 1);
+  QCOMPARE(rig.Bar->Caption(), std::string("Extra - 1:02:05"));
+  const std::array<QString, 4> captions{"Ti", "Fr", "Ex", ""};
+  for (int k = 0; k < 4; ++k) {
+    QCOMPARE(rig.Button(k)->text(), captions[static_cast<std::size_t>(k)]);
+    QCOMPARE(rig.Button(k)->isEnabled(), k != 3);
+  }
+  rig.Bar->hide();
+
+  // The next showing follows the labels: one emptied on the main window
+  // disables its button, one given disables no more.
+  rig.State.ActiveTimer = -1;
+  rig.Main.Labels = {"Timed", "", "Extra", "Night"};
+  rig.Bar->show();
+  QCOMPARE(rig.Bar->Caption(), std::string("Tickwell"));
+  QCOMPARE(rig.RedCount(), 0);
+  QVERIFY(!rig.Button(1)->isEnabled());
+  QCOMPARE(rig.Button(1)->text(), QString());
+  QVERIFY(rig.Button(3)->isEnabled());
+  QCOMPARE(rig.Button(3)->text(), QStringLiteral("Ni"));
+}
+
+void TestTimerBar::captionLabelsAreCut_data() {
+  QTest::addColumn<QString>("label");
+  QTest::addColumn<int>("seconds");
+  QTest::addColumn<QString>("caption");
+  const QString sixtyThree(63, u'a');
+  QTest::addRow("short") << "Timed" << 0 << "Timed - 0:00:00";
+  QTest::addRow("63 kept") << sixtyThree << 59 << sixtyThree + " - 0:00:59";
+  QTest::addRow("64 cut") << sixtyThree + "b" << 3661 << sixtyThree + " - 1:01:01";
+  QTest::addRow("cut by characters") << QString(62, u'a') + QString::fromUtf8("\xc3\xa9\xc3\xa9") << 0
+                                     << QString(62, u'a') + QString::fromUtf8("\xc3\xa9") + " - 0:00:00";
+}
+
+void TestTimerBar::captionLabelsAreCut() {
+  QFETCH(QString, label);
+  QFETCH(int, seconds);
+  QFETCH(QString, caption);
+  TRig rig;
+  rig.Main.Labels[0] = label.toStdString();
+  rig.State.TimerSecs[0] = seconds;
+  rig.Bar->show();
+  rig.Press(0);
+  QCOMPARE(QString::fromStdString(rig.Bar->Caption()), caption);
+  // And the same when the bar is shown while that timer runs.
+  rig.Bar->hide();
+  rig.Bar->SetCaption("Tickwell");
+  rig.Bar->show();
+  QCOMPARE(QString::fromStdString(rig.Bar->Caption()), caption);
+}
+
+void TestTimerBar::placementAtCreation_data() {
+  QTest::addColumn<QByteArray>("ini");  // empty: no settings file
+  QTest::addColumn<int>("left");
+  QTest::addColumn<int>("top");
+  QTest::addColumn<bool>("onTop");
+
+  QTest::addRow("no settings file") << QByteArray() << CornerLeft << CornerTop << true;
+  QTest::addRow("stored place") << QByteArray("[Timer]\r\nTop=100\r\nLeft=200\r\nOnTop=1\r\n") << 200 << 100 << true;
+  QTest::addRow("top -28 kept") << QByteArray("[Timer]\r\nTop=-28\r\nLeft=200\r\n") << 200 << -28 << true;
+  QTest::addRow("top -29 moved") << QByteArray("[Timer]\r\nTop=-29\r\nLeft=200\r\n") << 200 << CornerTop << true;
+  QTest::addRow("top SH-28 kept") << QByteArray("[Timer]\r\nTop=740\r\nLeft=200\r\n") << 200 << 740 << true;
+  QTest::addRow("top SH-27 moved") << QByteArray("[Timer]\r\nTop=741\r\nLeft=200\r\n") << 200 << CornerTop << true;
+  QTest::addRow("left -84 kept") << QByteArray("[Timer]\r\nTop=100\r\nLeft=-84\r\n") << -84 << 100 << true;
+  QTest::addRow("left -85 moved") << QByteArray("[Timer]\r\nTop=100\r\nLeft=-85\r\n") << CornerLeft << 100 << true;
+  QTest::addRow("left SW-84 kept") << QByteArray("[Timer]\r\nTop=100\r\nLeft=940\r\n") << 940 << 100 << true;
+  QTest::addRow("left SW-83 moved") << QByteArray("[Timer]\r\nTop=100\r\nLeft=941\r\n") << CornerLeft << 100 << true;
+  QTest::addRow("OnTop 0") << QByteArray("[Timer]\r\nTop=100\r\nLeft=200\r\nOnTop=0\r\n") << 200 << 100 << false;
+  QTest::addRow("OnTop 2") << QByteArray("[Timer]\r\nTop=100\r\nLeft=200\r\nOnTop=2\r\n") << 200 << 100 << false;
+  // Outside 16 bits: the bar goes to the corner and neither Left nor OnTop is read.
+  QTest::addRow("top 40000") << QByteArray("[Timer]\r\nTop=40000\r\nLeft=200\r\nOnTop=0\r\n") << CornerLeft << CornerTop
+                             << true;
+}
+
+void TestTimerBar::placementAtCreation() {
+  QFETCH(QByteArray, ini);
+  QFETCH(int, left);
+  QFETCH(int, top);
+  QFETCH(bool, onTop);
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const std::string path = dir.filePath("tickwell.ini").toStdString();
+  if (!ini.isEmpty()) WriteFileBytes(path, ini.toStdString());
+
+  TRig rig(path);
+  QCOMPARE(rig.Bar->BarLeft(), left);
+  QCOMPARE(rig.Bar->BarTop(), top);
+  QCOMPARE(rig.Main.StayOnTop, onTop);
+  QCOMPARE(rig.Bar->windowFlags().testFlag(Qt::WindowStaysOnTopHint), onTop);
+  // The place holds once the window exists.
+  rig.Bar->show();
+  QCOMPARE(rig.Bar->pos(), QPoint(left, top));
+}
+
+void TestTimerBar::dragByTheCaption() {
+  TRig rig;
+  rig.Bar->MoveBar(200, 300);
+  rig.Bar->show();
+  QWidget* caption = rig.Caption();
+  QWidget* outline = rig.Outline();
+  QVERIFY(outline != nullptr);
+  QVERIFY(!outline->isVisible());
+
+  QTest::mousePress(caption, Qt::LeftButton, {}, QPoint(10, 10));
+  QVERIFY(outline->isVisible());
+  QCOMPARE(outline->geometry(), QRect(200, 300, 169, 56));
+
+  // The outline follows the mouse, also off the caption strip; the bar stays put.
+  QTest::mouseMove(caption, QPoint(25, 5));
+  QCOMPARE(outline->geometry(), QRect(215, 295, 169, 56));
+  QCOMPARE(rig.Bar->pos(), QPoint(200, 300));
+  QTest::mouseMove(caption, QPoint(40, -20));
+  QTest::mouseMove(caption, QPoint(40, 0));
+  QCOMPARE(outline->geometry(), QRect(230, 290, 169, 56));
+  QCOMPARE(rig.Bar->pos(), QPoint(200, 300));
+
+  // 30 right and 10 up, exactly.
+  QTest::mouseRelease(caption, Qt::LeftButton, {}, QPoint(40, 0));
+  QCOMPARE(rig.Bar->pos(), QPoint(230, 290));
+  QCOMPARE(rig.Bar->BarLeft(), 230);
+  QCOMPARE(rig.Bar->BarTop(), 290);
+  QVERIFY(!outline->isVisible());
+
+  // The drag is over: a later move or release moves nothing.
+  QTest::mouseMove(caption, QPoint(80, 80));
+  QTest::mouseRelease(caption, Qt::LeftButton, {}, QPoint(80, 80));
+  QCOMPARE(rig.Bar->pos(), QPoint(230, 290));
+}
+
+void TestTimerBar::otherButtonsDoNotDrag() {
+  TRig rig;
+  rig.Bar->MoveBar(200, 300);
+  rig.Bar->show();
+  QWidget* caption = rig.Caption();
+
+  for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+    QTest::mousePress(caption, button, {}, QPoint(10, 10));
+    QVERIFY(!rig.Outline()->isVisible());
+    QTest::mouseMove(caption, QPoint(60, 60));
+    QTest::mouseRelease(caption, button, {}, QPoint(60, 60));
+    QCOMPARE(rig.Bar->pos(), QPoint(200, 300));
+  }
+  // A left release with no drag in progress does nothing either.
+  QTest::mouseRelease(caption, Qt::LeftButton, {}, QPoint(60, 60));
+  QCOMPARE(rig.Bar->pos(), QPoint(200, 300));
+
+  // A right button during a left drag neither drops nor ends it.
+  QTest::mousePress(caption, Qt::LeftButton, {}, QPoint(10, 10));
+  QTest::mouseMove(caption, QPoint(20, 10));
+  QTest::mouseRelease(caption, Qt::RightButton, {}, QPoint(20, 10));
+  QCOMPARE(rig.Bar->pos(), QPoint(200, 300));
+  QVERIFY(rig.Outline()->isVisible());
+  QTest::mouseRelease(caption, Qt::LeftButton, {}, QPoint(20, 10));
+  QCOMPARE(rig.Bar->pos(), QPoint(210, 300));
+}
+
+void TestTimerBar::okEndsTheModalLoop() {
+  TRig rig;
+  auto* ok = rig.Bar->findChild<QToolButton*>(QStringLiteral("TimerBtnOk"));
+  bool shownInLoop = false;
+  QTimer::singleShot(0, rig.Bar.get(), [&] {
+    shownInLoop = rig.Bar->isVisible() && QApplication::activeModalWidget() == rig.Bar.get();
+    rig.Press(0);
+    QTest::mouseClick(ok, Qt::LeftButton);
+  });
+  const int result = rig.Bar->ShowModal();
+  QVERIFY(shownInLoop);
+  QCOMPARE(result, int{QDialog::Accepted});
+  QVERIFY(!rig.Bar->isVisible());
+  QCOMPARE(rig.Main.MainShown, 1);
+  // The timer started on the bar goes on counting after it closed.
+  QCOMPARE(rig.State.ActiveTimer, std::int16_t{0});
+  QVERIFY(rig.Timer.Enabled());
+}
+
+void TestTimerBar::stayOnTopSwitchedWhileShown() {
+  TRig rig;
+  QVERIFY(rig.Bar->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  bool keptUp = false;
+  bool styleOff = false;
+  QTimer::singleShot(0, rig.Bar.get(), [&] {
+    rig.Bar->SetStayOnTopStyle(false);
+    // A later event: the modal loop must still be running with the bar up.
+    QTimer::singleShot(0, rig.Bar.get(), [&] {
+      keptUp = rig.Bar->isVisible();
+      styleOff = !rig.Bar->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+      rig.Bar->SetStayOnTopStyle(true);
+      rig.Bar->TimerBtnOkClick();
+    });
+  });
+  QCOMPARE(rig.Bar->ShowModal(), int{QDialog::Accepted});
+  QVERIFY(keptUp);
+  QVERIFY(styleOff);
+  QVERIFY(rig.Bar->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+
+  // Hidden, the style is simply set for the next showing.
+  rig.Bar->SetStayOnTopStyle(false);
+  QVERIFY(!rig.Bar->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  QVERIFY(!rig.Bar->isVisible());
+}
+
+void TestTimerBar::captionFollowsActivation() {
+  TRig rig;
+  const QPalette system = rig.Bar->palette();
+  const auto back = [&] { return rig.Caption()->palette().color(QPalette::Window); };
+  const auto text = [&] { return rig.Caption()->palette().color(QPalette::WindowText); };
+
+  rig.Bar->show();
+  rig.Bar->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(rig.Bar.get()));
+  QCOMPARE(back(), system.color(QPalette::Active, QPalette::Highlight));
+  QCOMPARE(text(), system.color(QPalette::Active, QPalette::HighlightedText));
+
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&other));
+  QVERIFY(!rig.Bar->isActiveWindow());
+  QCOMPARE(back(), system.color(QPalette::Active, QPalette::Base));
+  QCOMPARE(text(), QColor(Qt::black));
+  QVERIFY(back() != system.color(QPalette::Active, QPalette::Highlight));
+}
+
+// TICKWELL_SCREENSHOT_DIR names a folder for a picture of the bar with T1 running.
+void TestTimerBar::screenshot() {
+  const QString dir = qEnvironmentVariable("TICKWELL_SCREENSHOT_DIR");
+  if (dir.isEmpty()) QSKIP("TICKWELL_SCREENSHOT_DIR is not set");
+  TRig rig;
+  rig.Bar->show();
+  rig.Press(0);
+  rig.State.TimerSecs[0] = 3725;
+  rig.Ticks.Advance(1000);
+  rig.SessionClock.Timer1Timer();
+  rig.Bar->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(rig.Bar.get()));
+  QVERIFY(rig.Bar->grab().save(dir + "/timerbar.png"));
+}
+
+QTEST_MAIN(TestTimerBar)
+#include "test_timerbar.moc"
