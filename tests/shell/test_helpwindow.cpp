@@ -1,11 +1,13 @@
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QUrl>
+#include <algorithm>
 
 #include "shell/helpwindow.h"
 
@@ -39,6 +41,35 @@ void CollectAnchors(const QTextDocument& doc, QList<QUrl>* hrefs, QSet<QString>*
 }
 
 QStringList HelpPages() { return QDir(":/help").entryList({"*.html"}, QDir::Files, QDir::Name); }
+
+// The lines of the <pre> blocks of a help page, trailing blanks removed.
+QList<QStringList> PreformattedBlocks(const QString& page) {
+  QFile file(":/help/" + page);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QString html = QString::fromUtf8(file.readAll());
+  QList<QStringList> blocks;
+  static const QRegularExpression pre("<pre>(.*?)</pre>", QRegularExpression::DotMatchesEverythingOption);
+  for (auto it = pre.globalMatch(html); it.hasNext();) {
+    QStringList lines = it.next().captured(1).split('\n');
+    for (QString& line : lines) {
+      while (line.endsWith(' ')) line.chop(1);
+    }
+    blocks.append(lines);
+  }
+  return blocks;
+}
+
+// A report as the program writes it, CR LF and trailing blanks removed.
+QStringList ReportLines(const QString& name) {
+  QFile file(QString(TICKWELL_TEST_DATA) + "/" + name);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QStringList lines = QString::fromLatin1(file.readAll()).split("\r\n");
+  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+  for (QString& line : lines) {
+    while (line.endsWith(' ')) line.chop(1);
+  }
+  return lines;
+}
 
 }  // namespace
 
@@ -139,6 +170,22 @@ class TestHelpWindow : public QObject {
       }
     }
     for (const QString& page : HelpPages()) QVERIFY2(seen.contains(page), qPrintable(page + " cannot be reached"));
+  }
+
+  // The worked example in the help is the report the program writes for it.
+  void ExampleReportMatchesTheWriter() {
+    const QStringList report = ReportLines("three_sessions_by_date.log");
+    QCOMPARE(report.size(), 17);
+    QList<QStringList> files = PreformattedBlocks("files.html");
+    const auto whole =
+        std::find_if(files.begin(), files.end(), [](const QStringList& b) { return b.value(0).startsWith("SERVICE"); });
+    QVERIFY(whole != files.end());
+    QCOMPARE(*whole, report);
+    QList<QStringList> fees = PreformattedBlocks("fees.html");
+    const auto billing = std::find_if(fees.begin(), fees.end(),
+                                      [](const QStringList& b) { return b.value(0).startsWith("BILLING CYCLE"); });
+    QVERIFY(billing != fees.end());
+    QCOMPARE(*billing, report.mid(4, 3));
   }
 
   void FollowingALinkStaysInTheWindow() {
