@@ -40,6 +40,14 @@ bool CanWriteInto(const std::string& dir) {
   return probe.open();
 }
 
+// An installation (cmake --install, the Debian package) puts the program in
+// <prefix>/bin beside its desktop entry in <prefix>/share. That directory is
+// shared by every program there, even when this user may write into it (root's
+// /usr/bin, a user's ~/.local/bin), so it is no portable home.
+bool IsInstalledProgramDir(const std::string& dir) {
+  return FileExists(dir + "/../share/applications/tickwell.desktop");
+}
+
 }  // namespace
 
 TSettings LoadSettings(const std::string& settingsPath, const TSettings& defaults) {
@@ -103,7 +111,8 @@ TPoint PlaceMainWindow(int top, int left, TSize outer, TSize screen) {
 
 std::string ProgramHomeDir(const std::string& executableDir, const std::string& dataDir) {
   const std::string exeDir = WithoutTrailingSeparator(executableDir);
-  if (FileExists(exeDir + "/" + SettingsFileName) || CanWriteInto(exeDir)) return exeDir;
+  if (FileExists(exeDir + "/" + SettingsFileName)) return exeDir;
+  if (CanWriteInto(exeDir) && !IsInstalledProgramDir(exeDir)) return exeDir;
   const std::string home = WithoutTrailingSeparator(dataDir);
   QDir().mkpath(QString::fromStdString(home));
   return home;

@@ -40,7 +40,8 @@ struct TPoint {
 TPoint PlaceMainWindow(int top, int left, TSize outer, TSize screen);
 
 // Where tickwell.ini, default.log and the file dialogs live: the executable's
-// directory when it holds tickwell.ini or can be written (a portable
-// installation), otherwise dataDir (the per-user data directory), created when
-// needed. Both end without a separator.
+// directory when it holds tickwell.ini or can be written and is not an
+// installation's bin directory (a portable installation), otherwise dataDir
+// (the per-user data directory), created when needed. Both end without a
+// separator.
 std::string ProgramHomeDir(const std::string& executableDir, const std::string& dataDir);

@@ -311,6 +311,20 @@ class TestSettings : public QObject {
     QVERIFY(QDir(QString::fromStdString(exeDir)).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
   }
 
+  // An installed program's bin directory is never its home, even when it may
+  // be written (root and /usr/bin), unless it already holds the settings.
+  void HomeOfAnInstalledProgramIsTheDataDir() {
+    const std::string exeDir = Dir_.filePath("prefix/bin").toStdString();
+    const std::string dataDir = Dir_.filePath("data3/tickwell").toStdString();
+    QVERIFY(QDir().mkpath(QString::fromStdString(exeDir)));
+    QVERIFY(QDir().mkpath(Dir_.filePath("prefix/share/applications")));
+    WriteFileBytes(Dir_.filePath("prefix/share/applications/tickwell.desktop").toStdString(), "[Desktop Entry]\n");
+    QCOMPARE(ProgramHomeDir(exeDir, dataDir), dataDir);
+    QVERIFY(QDir(QString::fromStdString(exeDir)).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    WriteFileBytes(exeDir + "/tickwell.ini", "");
+    QCOMPARE(ProgramHomeDir(exeDir, dataDir), exeDir);
+  }
+
   void HomeFallsBackToTheDataDir_data() {
     QTest::addColumn<QString>("exeDir");
     QTest::addRow("missing") << "nowhere/bin";
