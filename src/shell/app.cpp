@@ -64,6 +64,7 @@ void TTickwellApp::Start() {
   } else {
     main->show();
   }
+  main->PlaceWindow();
   QMetaObject::invokeMethod(
       main, [main] { main->UMLoadLog(); }, Qt::QueuedConnection);
   QMetaObject::invokeMethod(

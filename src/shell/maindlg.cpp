@@ -54,18 +54,22 @@ QIcon Glyph(const char* name) {
 
 // Typing is limited to a number of characters, but a longer text the program
 // puts in (a name from tickwell.ini, a label from a parameter file) stays
-// whole: the limit rejects only an edit that makes a text longer than allowed.
+// whole: an edit may not make a text longer than both the limit and the text
+// before it. The edit's text is already the new one while it is validated, so
+// the text before is remembered from the last change.
 class TTypingLimit : public QValidator {
  public:
-  TTypingLimit(QLineEdit* edit, int limit) : QValidator(edit), Edit_(edit), Limit_(limit) {}
+  TTypingLimit(QLineEdit* edit, int limit) : QValidator(edit), Limit_(limit), Before_(edit->text()) {
+    connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { Before_ = text; });
+  }
   State validate(QString& input, int& /*pos*/) const override {
-    if (input.size() > Limit_ && input.size() > Edit_->text().size()) return Invalid;
+    if (input.size() > Limit_ && input.size() > Before_.size()) return Invalid;
     return Acceptable;
   }
 
  private:
-  QLineEdit* Edit_;
   int Limit_;
+  QString Before_;
 };
 
 QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect geometry, const QString& text) {
@@ -208,10 +212,14 @@ void TMainDlg::CreateControls() {
   BeGlyph2_->setPixmap(Glyph("begin-stopwatch").pixmap(16, 16));
   BeGlyph2_->hide();
 
-  QWidget* order[] = {BeginBtn_,    ULogBtn_,     UserName_,    TimerLbl_[0], TimerLbl_[1], TimerLbl_[2],
-                      TimerLbl_[3], TimerVal_[0], TimerVal_[1], TimerVal_[2], TimerVal_[3], ServButtons_->button(0),
-                      StopBtn_,     ClearBtn_,    LogFile_};
-  for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+  // The service items sit together where the group comes; Qt lets only the
+  // checked one take the focus by Tab, as a radio group does.
+  std::vector<QWidget*> order{BeginBtn_, ULogBtn_, UserName_};
+  order.insert(order.end(), TimerLbl_.begin(), TimerLbl_.end());
+  order.insert(order.end(), TimerVal_.begin(), TimerVal_.end());
+  for (QAbstractButton* item : ServButtons_->buttons()) order.push_back(item);
+  order.insert(order.end(), {StopBtn_, ClearBtn_, LogFile_});
+  for (std::size_t i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
 }
 
 void TMainDlg::CreateMenus() {
@@ -286,15 +294,21 @@ void TMainDlg::FormCreate(const TStartOptions& options) {
 
   for (QLineEdit* value : TimerVal_) value->setText(Q(FormatElapsed(0)));
 
+  SavedTop_ = settings.MainTop;
+  SavedLeft_ = settings.MainLeft;
   ensurePolished();
   adjustSize();
-  const QSize outer = frameGeometry().size();
-  const TPoint place = PlaceMainWindow(settings.MainTop, settings.MainLeft, {outer.width(), outer.height()},
-                                       Services_.Screen.ScreenSize());
-  move(place.Left, place.Top);
+  PlaceWindow();
 
   if (!options.LogArgument.empty()) State_.LogPath = ExpandFileName(options.LogArgument);
   State_.EntryTable = std::make_unique<TEntryTable>();
+}
+
+void TMainDlg::PlaceWindow() {
+  const QSize outer = frameGeometry().size();
+  const TPoint place =
+      PlaceMainWindow(SavedTop_, SavedLeft_, {outer.width(), outer.height()}, Services_.Screen.ScreenSize());
+  if (pos() != QPoint(place.Left, place.Top)) move(place.Left, place.Top);
 }
 
 void TMainDlg::AttachWindows(TAboutBox* aboutBox, TAutoRunDlg* autoRunDlg, TSvcFeesDlg* svcFeesDlg,

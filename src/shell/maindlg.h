@@ -65,6 +65,10 @@ class TMainDlg : public QMainWindow, public IClockView, public ILogHost, public 
   TSessionClock& Clock() { return Clock_; }
   TQtWindowTimer& Timer1() { return Timer1_; }
   bool StartMinimized() const { return StartMinimized_; }
+  // The placement of the saved position against the screen, by the window's
+  // outer size. Run while the window is made and again once it is shown, when
+  // its frame is known.
+  void PlaceWindow();
 
   // IClockView and ITimerBarHost
   std::string TimerLabel(int index) override;
@@ -157,6 +161,8 @@ class TMainDlg : public QMainWindow, public IClockView, public ILogHost, public 
   bool StartMinimized_ = false;
   bool Closed_ = false;
   int BeginGlyph_ = 2;
+  int SavedTop_ = -999;  // the position read from tickwell.ini, for PlaceWindow
+  int SavedLeft_ = -999;
 
   TAboutBox* AboutBox_ = nullptr;
   TAutoRunDlg* AutoRunDlg_ = nullptr;

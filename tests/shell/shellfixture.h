@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "../support/testservices.h"
+#include "platform/datetime.h"
+#include "platform/regional.h"
+#include "shell/app.h"
+#include "timing/timerbar.h"
+
+// The whole program on test doubles, in a temporary home directory.
+struct TShellFixture {
+  QTemporaryDir Home;
+  TTestMessages Messages;
+  TTestFileDialog FileDialog;
+  TTestClock Clock{EncodeDateTime(1996, 3, 2, 21, 5)};
+  TTestTicks Ticks;
+  TTestScreen Screen;
+  TTestStarter Starter;
+  TTestHelp Help;
+  std::unique_ptr<TTickwellApp> App;
+
+  std::string HomeDir() const { return Home.path().toStdString(); }
+  std::string InHome(const std::string& name) const { return HomeDir() + "/" + name; }
+
+  TTickwellApp& Create(TStartOptions options = {}) {
+    options.HomeDir = HomeDir();
+    App = std::make_unique<TTickwellApp>(
+        TShellServices{Messages, FileDialog, Clock, Ticks, Screen, Starter, Help, DefaultRegional()}, options);
+    return *App;
+  }
+
+  // Created, shown, and the queued start-up steps run.
+  TTickwellApp& Start(TStartOptions options = {}) {
+    Create(std::move(options));
+    App->Start();
+    Settle();
+    return *App;
+  }
+
+  // Runs what is queued, including what that queues in turn.
+  static void Settle() {
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  }
+
+  TMainDlg& Main() { return App->MainDlg(); }
+
+  // Closes the program's windows without a question or a save.
+  void Destroy() {
+    if (App && !App->MainDlg().Closed()) App->MainDlg().FormClose(false);
+    App.reset();
+  }
+};
+
+// Presses OK on the timer bar whenever it is up (it runs its own modal
+// loop), after running whileShown; counts how often it was shown.
+class TBarCloser {
+ public:
+  explicit TBarCloser(TTimerBtnDlg& bar, std::function<void()> whileShown = {}) : Bar_(bar) {
+    Poll_.setInterval(5);
+    QObject::connect(&Poll_, &QTimer::timeout, [this, whileShown] {
+      if (!Bar_.isVisible()) return;
+      ++Shown;
+      if (whileShown) whileShown();
+      Bar_.TimerBtnOkClick();
+    });
+    Poll_.start();
+  }
+  int Shown = 0;
+
+ private:
+  TTimerBtnDlg& Bar_;
+  QTimer Poll_;
+};

@@ -1,0 +1,247 @@
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <QMap>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <cstring>
+
+#include "dialogs/autorun.h"
+#include "platform/inifile.h"
+#include "platform/paths.h"
+#include "shell/about.h"
+#include "shellfixture.h"
+
+namespace {
+
+// Every file of a directory with its bytes and modification time.
+QMap<QString, QPair<QByteArray, QDateTime>> DirectoryState(const QString& dir) {
+  QMap<QString, QPair<QByteArray, QDateTime>> state;
+  for (const QFileInfo& info : QDir(dir).entryInfoList(QDir::Files | QDir::Hidden)) {
+    QFile file(info.filePath());
+    if (file.open(QIODevice::ReadOnly)) state[info.fileName()] = {file.readAll(), info.lastModified()};
+  }
+  return state;
+}
+
+// The real program, copied into a directory of its own (which becomes its
+// home: tickwell.ini and default.log go there), run headless.
+class TProgramRun {
+ public:
+  TProgramRun() {
+    Bin = Root.path() + "/bin";
+    Run = Root.path() + "/run";
+    QDir().mkpath(Bin);
+    QDir().mkpath(Run);
+    QFile::setPermissions(Run, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    Program = Bin + "/tickwell";
+    Copied = QFile::copy(TICKWELL_EXECUTABLE, Program);
+    QFile::setPermissions(Program, QFile::permissions(TICKWELL_EXECUTABLE));
+    Environment = QProcessEnvironment::systemEnvironment();
+    Environment.insert("QT_QPA_PLATFORM", "offscreen");
+    Environment.insert("HOME", Root.path() + "/home");
+    Environment.insert("XDG_RUNTIME_DIR", Run);
+    Environment.insert("TMPDIR", Run);
+    Environment.remove("TICKWELL_SCREENSHOT_WINDOW");
+  }
+
+  QString SocketPath() const { return Run + QString("/tickwell-%1").arg(getuid()); }
+  QString InBin(const QString& name) const { return Bin + "/" + name; }
+
+  void StartIn(QProcess& process) {
+    process.setProcessEnvironment(Environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(Program, {});
+  }
+
+  // Started, its log created and its socket listening.
+  bool WaitUntilRunning(QProcess& process) {
+    return process.waitForStarted(10000) && QTest::qWaitFor(
+                                                [&] {
+                                                  QLocalSocket probe;
+                                                  probe.connectToServer(SocketPath());
+                                                  return QFile::exists(InBin("default.log")) &&
+                                                         probe.waitForConnected(100);
+                                                },
+                                                20000);
+  }
+
+  QTemporaryDir Root;
+  QString Bin, Run, Program;
+  bool Copied = false;
+  QProcessEnvironment Environment;
+};
+
+}  // namespace
+
+class TestApp : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    F = std::make_unique<TShellFixture>();
+    QDir::setCurrent(F->Home.path());
+  }
+  void cleanup() {
+    if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    F->Destroy();
+    F.reset();
+  }
+
+  void parseCommandLine_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("log");
+    QTest::addColumn<bool>("minimized");
+    QTest::addRow("none") << QStringList{} << "" << false;
+    QTest::addRow("a log") << QStringList{"june.log"} << "june.log" << false;
+    QTest::addRow("a second argument is ignored") << QStringList{"june.log", "july.log"} << "june.log" << false;
+    QTest::addRow("minimised") << QStringList{"--minimized", "june.log"} << "june.log" << true;
+    QTest::addRow("minimised without a log") << QStringList{"--minimized"} << "" << true;
+    QTest::addRow("after the log it is not an option") << QStringList{"june.log", "--minimized"} << "june.log" << false;
+  }
+  void parseCommandLine() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, log);
+    QFETCH(bool, minimized);
+    const TCommandLine commandLine = ParseCommandLine(arguments);
+    QCOMPARE(QString::fromStdString(commandLine.LogArgument), log);
+    QCOMPARE(commandLine.Minimized, minimized);
+  }
+
+  // The log's parameters are loaded before the last start-up step looks at
+  // the automatic begin, so a log that asks for it begins a session at once.
+  void autoBeginOnlyWhenTheLogAsksForIt_data() {
+    QTest::addColumn<QString>("begChk");
+    QTest::addColumn<bool>("begins");
+    QTest::addRow("checked") << "1" << true;
+    QTest::addRow("unchecked") << "0" << false;
+    QTest::addRow("any other value") << "2" << false;
+  }
+  void autoBeginOnlyWhenTheLogAsksForIt() {
+    QFETCH(QString, begChk);
+    QFETCH(bool, begins);
+    WriteFileBytes(F->InHome("default.log"), ReadFileBytes(TICKWELL_TEST_DATA "/empty_prodigy.log"));
+    WriteFileBytes(F->InHome("default.lgi"), "[Parameters]\r\nCmdLine=/bin/true\r\nWorkDir=" + F->HomeDir() +
+                                                 "\r\nBegChk=" + begChk.toStdString() + "\r\n");
+    TTickwellApp& app = F->Create();
+    bool mainHidden = false;
+    TBarCloser closer(app.TimerBtnDlg(), [&] { mainHidden = !app.MainDlg().isVisible(); });
+    app.Start();
+    QVERIFY(app.MainDlg().isVisible());
+    QCOMPARE(closer.Shown, 0);  // nothing runs before the event loop does
+    TShellFixture::Settle();
+    QCOMPARE(closer.Shown, begins ? 1 : 0);
+    QCOMPARE(F->Starter.Started.size(), std::size_t(begins ? 1 : 0));
+    QCOMPARE(mainHidden, begins);
+    // The bar's OK brings the main window back.
+    QVERIFY(app.MainDlg().isVisible());
+  }
+
+  void commandLineLogWinsAndIsStored() {
+    TIniFile ini(F->InHome("tickwell.ini"));
+    ini.WriteString("Tickwell", "LogFile", F->InHome("stored.log"));
+    ini.UpdateFile();
+    QVERIFY(QDir().mkdir(F->Home.path() + "/sub"));
+    TStartOptions options;
+    options.LogArgument = "sub/../given.log";
+    TTickwellApp& app = F->Start(options);
+    QCOMPARE(app.State().LogPath, F->InHome("given.log"));
+    QVERIFY(FileExists(F->InHome("given.log")));
+    QVERIFY(!FileExists(F->InHome("stored.log")));
+    QVERIFY(app.MainDlg().close());
+    QCOMPARE(TIniFile(F->InHome("tickwell.ini")).ReadString("Tickwell", "LogFile", ""), F->InHome("given.log"));
+  }
+
+  void minimizedStart() {
+    TStartOptions options;
+    options.Minimized = true;
+    TTickwellApp& app = F->Start(options);
+    QVERIFY(app.MainDlg().isMinimized());
+  }
+
+  void windowsAreCreatedOnceWithTheirOwners() {
+    TTickwellApp& app = F->Create();
+    QCOMPARE(app.AboutBox().parentWidget(), &app.MainDlg());
+    QCOMPARE(app.AboutBox().windowTitle(), QString("About Tickwell"));
+    QCOMPARE(app.AboutBox().size(), QSize(373, 269));
+    QCOMPARE(app.TimerBtnDlg().parentWidget(), nullptr);
+    QVERIFY(app.State().EntryTable != nullptr);
+    QCOMPARE(app.State().SettingsPath, F->InHome("tickwell.ini"));
+  }
+
+  void aboutBoxOpensWithOkFocusedAndCloses() {
+    TTickwellApp& app = F->Start();
+    bool okFocused = false;
+    QTimer::singleShot(0, &app.AboutBox(), [&] {
+      okFocused = app.AboutBox().focusWidget() == static_cast<QWidget*>(app.AboutBox().OkButton());
+      QTest::keyClick(&app.AboutBox(), Qt::Key_Return);
+    });
+    app.MainDlg().AboutTickwell1Click();
+    QVERIFY(okFocused);
+    QVERIFY(!app.AboutBox().isVisible());
+  }
+
+  void secondInstanceTouchesNothing() {
+    TProgramRun run;
+    QVERIFY(run.Copied);
+    QProcess first;
+    run.StartIn(first);
+    QVERIFY(run.WaitUntilRunning(first));
+    const auto before = DirectoryState(run.Bin);
+
+    QProcess second;
+    run.StartIn(second);
+    QVERIFY(second.waitForFinished(20000));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+    QCOMPARE(DirectoryState(run.Bin), before);
+    QCOMPARE(first.state(), QProcess::Running);
+
+    // A termination signal ends the first in order: settings saved, log untouched.
+    const QByteArray log = before.value("default.log").first;
+    QVERIFY(!QFile::exists(run.InBin("tickwell.ini")));
+    first.terminate();
+    QVERIFY(first.waitForFinished(20000));
+    QCOMPARE(first.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(first.exitCode(), 0);
+    QVERIFY(QFile::exists(run.InBin("tickwell.ini")));
+    QCOMPARE(TIniFile(run.InBin("tickwell.ini").toStdString()).ReadString("Tickwell", "LogFile", ""),
+             run.InBin("default.log").toStdString());
+    QCOMPARE(DirectoryState(run.Bin).value("default.log").first, log);
+  }
+
+  void staleSocketDoesNotBlockTheStart() {
+    TProgramRun run;
+    QVERIFY(run.Copied);
+    // What a crashed copy leaves behind: the socket's file, with no one listening.
+    const QByteArray path = QFile::encodeName(run.SocketPath());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    QVERIFY(fd >= 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.constData(), sizeof(address.sun_path) - 1);
+    QCOMPARE(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    ::close(fd);
+    QVERIFY(QFile::exists(run.SocketPath()));
+
+    QProcess program;
+    run.StartIn(program);
+    QVERIFY(run.WaitUntilRunning(program));
+    program.terminate();
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitCode(), 0);
+  }
+
+ private:
+  std::unique_ptr<TShellFixture> F;
+};
+
+QTEST_MAIN(TestApp)
+#include "test_app.moc"

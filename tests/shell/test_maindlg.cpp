@@ -1,0 +1,540 @@
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "dialogs/autorun.h"
+#include "dialogs/svcfees.h"
+#include "platform/inifile.h"
+#include "platform/paths.h"
+#include "shellfixture.h"
+
+namespace {
+
+const std::string UpdateQuestion = "Some changes have not been saved. Would you like to Update the Log file?";
+
+QLineEdit* Edit(TMainDlg& main, const char* name) {
+  auto* edit = main.findChild<QLineEdit*>(name);
+  if (edit == nullptr) qFatal("no edit %s", name);
+  return edit;
+}
+
+QStringList Labels(TMainDlg& main) {
+  QStringList labels;
+  for (int i = 1; i <= 4; ++i) labels << Edit(main, QString("TimerLbl%1").arg(i).toLatin1())->text();
+  return labels;
+}
+
+QStringList Items(QComboBox* box) {
+  QStringList items;
+  for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
+  return items;
+}
+
+QAction* Action(TMainDlg& main, const char* name) {
+  auto* action = main.findChild<QAction*>(name);
+  if (action == nullptr) qFatal("no action %s", name);
+  return action;
+}
+
+// The worked example's log before its newest session: the report with that
+// session's line taken out, as an earlier update would have left the sessions.
+std::string ReportWithoutNewest() {
+  std::string report = ReadFileBytes(TICKWELL_TEST_DATA "/three_sessions_by_date.log");
+  const std::string newest = "03/02/96 21:05 Pat";
+  const auto at = report.find(newest);
+  if (at == std::string::npos) qFatal("golden report without the newest session");
+  report.erase(at, report.find("\r\n", at) + 2 - at);
+  return report;
+}
+
+const char* WorkedExampleParams =
+    "[Parameters]\r\nService=0\r\nTimer1=Timed\r\nTimer2=Free\r\nTimer3=\r\nTimer4=\r\nTop=-999\r\nLeft=-999\r\n"
+    "CmdLine=\r\nWorkDir=\r\nBegChk=0\r\n[Billing]\r\nBCycle=15\r\nMonFee=9.95\r\nComFree=\r\nComCost=\r\n"
+    "T1Free=1\r\nT1Cost=2.95\r\nT2Free=\r\nT2Cost=\r\nT3Free=\r\nT3Cost=\r\nT4Free=\r\nT4Cost=\r\n";
+
+}  // namespace
+
+class TestMainDlg : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    F = std::make_unique<TShellFixture>();
+    QDir::setCurrent(F->Home.path());
+  }
+  void cleanup() {
+    if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    F->Destroy();
+    F.reset();
+  }
+
+  void startCreatesMissingLogWithoutAsking() {
+    TTickwellApp& app = F->Start();
+    QCOMPARE(app.State().LogPath, F->InHome("default.log"));
+    QVERIFY(FileExists(F->InHome("default.log")));
+    QVERIFY(FileExists(F->InHome("default.lgi")));
+    QVERIFY(F->Messages.Shown().empty());
+    QCOMPARE(Edit(F->Main(), "LogFile")->text(), QString("default.log"));
+    for (int i = 1; i <= 4; ++i) QCOMPARE(Edit(F->Main(), QString("TimerVal%1").arg(i).toLatin1())->text(), "0:00:00");
+  }
+
+  void presetsFollowTheSelectedService() {
+    F->Start();
+    TMainDlg& main = F->Main();
+    QCOMPARE(Labels(main), QStringList({"Timed", "Free", "", ""}));
+    main.findChild<QRadioButton*>("ServGroupItem1")->click();
+    QCOMPARE(Labels(main), QStringList({"Basic", "Plus", "Extended", "Free"}));
+    main.findChild<QRadioButton*>("ServGroupItem4")->click();
+    QCOMPARE(Labels(main), QStringList({"Timed", "", "", ""}));
+
+    // Clicking the service already selected keeps what the user typed.
+    Edit(main, "TimerLbl1")->setText("Mine");
+    main.findChild<QRadioButton*>("ServGroupItem4")->click();
+    QCOMPARE(Labels(main), QStringList({"Mine", "", "", ""}));
+    QCOMPARE(main.ServiceIndex(), 4);
+    QVERIFY(!F->App->State().LogDirty);
+  }
+
+  void typingIsLimitedButLoadedTextsStayWhole() {
+    F->Start();
+    QLineEdit* label = Edit(F->Main(), "TimerLbl1");
+    label->clear();
+    QTest::keyClicks(label, "abcdefghijklmn");
+    QCOMPARE(label->text(), QString("abcdefghij"));
+    label->setText("a label of twenty one");
+    QCOMPARE(label->text(), QString("a label of twenty one"));
+    QTest::keyClick(label, Qt::Key_Backspace);
+    QCOMPARE(label->text(), QString("a label of twenty on"));
+  }
+
+  void userNameRules() {
+    F->Start();
+    TMainDlg& main = F->Main();
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    auto* box = main.findChild<QComboBox*>("UserName");
+    QWidget* elsewhere = Edit(main, "TimerLbl1");
+    auto typeAndLeave = [&](const QString& text) {
+      box->setFocus(Qt::TabFocusReason);
+      box->setEditText("");
+      QTest::keyClicks(box, text);
+      elsewhere->setFocus(Qt::TabFocusReason);
+    };
+
+    typeAndLeave("Pat");
+    typeAndLeave("alice");
+    typeAndLeave("Lee");
+    QCOMPARE(Items(box), QStringList({"alice", "Lee", "Pat"}));
+    typeAndLeave("PAT");  // listed, ignoring case
+    typeAndLeave("(none)");
+    QCOMPARE(Items(box), QStringList({"alice", "Lee", "Pat"}));
+    typeAndLeave("(None)");
+    QCOMPARE(Items(box), QStringList({"(None)", "alice", "Lee", "Pat"}));
+
+    // Delete with a text matching a name ignoring case removes it and empties the text.
+    box->setFocus(Qt::TabFocusReason);
+    box->setEditText("LEE");
+    QTest::keyClick(box, Qt::Key_Delete);
+    QCOMPARE(Items(box), QStringList({"(None)", "alice", "Pat"}));
+    QCOMPARE(box->currentText(), QString());
+    // Leaving right after adds the empty text as a name.
+    elsewhere->setFocus(Qt::TabFocusReason);
+    QCOMPARE(Items(box), QStringList({"", "(None)", "alice", "Pat"}));
+
+    // Delete on a text that names nobody only edits the text.
+    box->setFocus(Qt::TabFocusReason);
+    box->setEditText("Bob");
+    box->lineEdit()->setCursorPosition(0);
+    QTest::keyClick(box, Qt::Key_Delete);
+    QCOMPARE(box->currentText(), QString("ob"));
+    QCOMPARE(box->count(), 4);
+  }
+
+  void closeQuestion_data() {
+    QTest::addColumn<bool>("pending");
+    QTest::addColumn<bool>("dirty");
+    QTest::addColumn<bool>("answer");
+    QTest::addRow("nothing to save: no question") << false << false << false;
+    QTest::addRow("pending session, No") << true << false << false;
+    QTest::addRow("pending session, Yes") << true << false << true;
+    QTest::addRow("options accepted, Yes") << false << true << true;
+  }
+  void closeQuestion() {
+    QFETCH(bool, pending);
+    QFETCH(bool, dirty);
+    QFETCH(bool, answer);
+    TTickwellApp& app = F->Start();
+    const std::string log = app.State().LogPath;
+    const std::string before = ReadFileBytes(log);
+    if (pending) {
+      app.TimerBtnDlg().TimerBtnClick(0);
+      F->Ticks.Advance(3000);
+      app.MainDlg().Clock().Timer1Timer();
+    }
+    app.State().LogDirty = dirty;
+    const bool asks = pending || dirty;
+    if (asks) F->Messages.ExpectQuestion(answer);
+
+    QVERIFY(app.MainDlg().close());
+    QVERIFY(app.MainDlg().Closed());
+    const std::vector<TShownMessage> expected =
+        asks ? std::vector<TShownMessage>{{TShownMessage::Question, "Tickwell", UpdateQuestion}}
+             : std::vector<TShownMessage>{};
+    QCOMPARE(F->Messages.Shown(), expected);
+    const bool updated = ReadFileBytes(log) != before;
+    QCOMPARE(updated, asks && answer && pending);
+    if (asks && answer) QCOMPARE(app.State().SessionStart, 0.0);
+    // The settings are saved either way, and the entry table is released.
+    QCOMPARE(TIniFile(F->InHome("tickwell.ini")).ReadString("Tickwell", "LogFile", ""), log);
+    QVERIFY(!app.State().EntryTable);
+  }
+
+  // The update reports its own failure; the close goes on and saves the settings.
+  void closeGoesOnWhenTheUpdateFails() {
+    TTickwellApp& app = F->Start();
+    app.TimerBtnDlg().TimerBtnClick(0);
+    const QString dir = F->Home.path() + "/gone";
+    QVERIFY(QDir().mkdir(dir));
+    app.State().LogPath = (dir + "/x.log").toStdString();
+    QVERIFY(QDir(dir).removeRecursively());
+    F->Messages.ExpectQuestion(true);
+    F->Messages.AllowBoxes();
+    QVERIFY(app.MainDlg().close());
+    QCOMPARE(F->Messages.Shown().size(), std::size_t(2));
+    QCOMPARE(F->Messages.Shown()[1],
+             (TShownMessage{TShownMessage::Error, "Tickwell", "An error occurred writing x.log"}));
+    QCOMPARE(TIniFile(F->InHome("tickwell.ini")).ReadString("Tickwell", "LogFile", ""), app.State().LogPath);
+    QVERIFY(!app.State().EntryTable);
+  }
+
+  void settingsRoundTrip() {
+    {
+      TTickwellApp& app = F->Start();
+      TMainDlg& main = app.MainDlg();
+      auto* box = main.findChild<QComboBox*>("UserName");
+      box->addItem("Pat");
+      box->addItem("Lee");
+      box->setEditText("Pat");
+      main.ByName1Click();
+      main.StayOnTop1Click();
+      main.move(40, 30);
+      app.TimerBtnDlg().MoveBar(500, 600);
+      QVERIFY(main.close());
+      F->App.reset();
+    }
+    // Read back while the windows are made, before the log's own parameters
+    // (which hold a bar position of their own) are loaded.
+    TTickwellApp& app = F->Create();
+    TMainDlg& main = app.MainDlg();
+    auto* box = main.findChild<QComboBox*>("UserName");
+    QCOMPARE(Items(box), QStringList({"Lee", "Pat"}));
+    QCOMPARE(box->currentText(), QString("Pat"));
+    QVERIFY(Action(main, "ByName1")->isChecked());
+    QVERIFY(!Action(main, "ByDate1")->isChecked());
+    QVERIFY(!Action(main, "StayOnTop1")->isChecked());
+    QVERIFY(!app.TimerBtnDlg().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QCOMPARE(main.pos(), QPoint(40, 30));
+    QCOMPARE(app.TimerBtnDlg().BarLeft(), 500);
+    QCOMPARE(app.TimerBtnDlg().BarTop(), 600);
+    QCOMPARE(app.State().LogPath, F->InHome("default.log"));
+  }
+
+  void minimisedWindowSavesItsRestoredPosition() {
+    TTickwellApp& app = F->Start();
+    app.MainDlg().move(50, 60);
+    app.MainDlg().showMinimized();
+    QVERIFY(app.MainDlg().close());
+    TIniFile ini(F->InHome("tickwell.ini"));
+    QCOMPARE(ini.ReadInteger("Main", "Left", 0), std::int64_t(50));
+    QCOMPARE(ini.ReadInteger("Main", "Top", 0), std::int64_t(60));
+  }
+
+  void firstStartIsCentredWithDefaults() {
+    TTickwellApp& app = F->Start();
+    TMainDlg& main = app.MainDlg();
+    const QSize outer = main.frameGeometry().size();
+    QCOMPARE(main.pos(), QPoint((1024 - outer.width()) / 2, (768 - outer.height()) / 2));
+    QVERIFY(Action(main, "ByDate1")->isChecked());
+    QVERIFY(Action(main, "StayOnTop1")->isChecked());
+    QCOMPARE(main.UserName(), std::string("(none)"));
+    QCOMPARE(main.findChild<QComboBox*>("UserName")->count(), 0);
+  }
+
+  void beginWithMissingWorkingDirectory() {
+    TTickwellApp& app = F->Start();
+    app.AutoRunDlg().SetCmdLine("/bin/true");
+    app.AutoRunDlg().SetWorkDir(F->InHome("no such dir"));
+    const QString current = QDir::currentPath();
+    TBarCloser closer(app.TimerBtnDlg());
+    F->Messages.AllowBoxes();
+    app.MainDlg().BeginBtnClick();
+    QCOMPARE(F->Messages.Shown().size(), std::size_t(1));
+    QCOMPARE(F->Messages.Shown()[0].Kind, TShownMessage::Error);
+    QCOMPARE(F->Messages.Shown()[0].Caption, std::string("Tickwell"));
+    QVERIFY(!F->Messages.Shown()[0].Text.empty());
+    QVERIFY(F->Starter.Started.empty());
+    QCOMPARE(closer.Shown, 0);
+    QVERIFY(app.MainDlg().isVisible());
+    QCOMPARE(QDir::currentPath(), current);
+  }
+
+  void beginStartsTheProgramWithoutAShell_data() {
+    QTest::addColumn<QString>("cmdLine");
+    QTest::addColumn<QStringList>("started");
+    QTest::addRow("plain program") << "/bin/true" << QStringList{"/bin/true"};
+    QTest::addRow("semicolon") << "prog; rm -rf x" << QStringList{"prog;", "rm", "-rf", "x"};
+    QTest::addRow("command substitution") << "echo $(touch pwned)" << QStringList{"echo", "$(touch", "pwned)"};
+  }
+  void beginStartsTheProgramWithoutAShell() {
+    QFETCH(QString, cmdLine);
+    QFETCH(QStringList, started);
+    TTickwellApp& app = F->Start();
+    app.AutoRunDlg().SetCmdLine(cmdLine.toStdString());
+    app.AutoRunDlg().SetWorkDir(F->HomeDir());
+    bool hiddenWhileUp = false;
+    TBarCloser closer(app.TimerBtnDlg(), [&] { hiddenWhileUp = !app.MainDlg().isVisible(); });
+    app.MainDlg().BeginBtnClick();
+    QCOMPARE(closer.Shown, 1);
+    QVERIFY(hiddenWhileUp);
+    QVERIFY(app.MainDlg().isVisible());
+    QCOMPARE(F->Starter.Started.size(), std::size_t(1));
+    QStringList got{QString::fromStdString(F->Starter.Started[0].Program)};
+    for (const std::string& arg : F->Starter.Started[0].Args) got << QString::fromStdString(arg);
+    QCOMPARE(got, started);
+    QCOMPARE(QDir::currentPath(), F->Home.path());
+  }
+
+  void beginWithoutCommandLineOnlyShowsTheBar() {
+    TTickwellApp& app = F->Start();
+    TBarCloser closer(app.TimerBtnDlg());
+    app.MainDlg().BeginBtnClick();
+    QCOMPARE(closer.Shown, 1);
+    QVERIFY(F->Starter.Started.empty());
+  }
+
+  // The worked example's log with two sessions; a third is timed and added.
+  void updateLogEndToEnd_data() {
+    QTest::addColumn<bool>("byDate");
+    QTest::addColumn<QString>("golden");
+    QTest::addRow("by date") << true << "three_sessions_by_date.log";
+    QTest::addRow("by name") << false << "three_sessions_by_name.log";
+  }
+  void updateLogEndToEnd() {
+    QFETCH(bool, byDate);
+    QFETCH(QString, golden);
+    const std::string log = F->InHome("june.log");
+    WriteFileBytes(log, ReportWithoutNewest());
+    WriteFileBytes(F->InHome("june.lgi"), WorkedExampleParams);
+    TStartOptions options;
+    options.LogArgument = "june.log";
+    TTickwellApp& app = F->Start(options);
+    TMainDlg& main = app.MainDlg();
+    QCOMPARE(app.State().LogPath, log);
+    QCOMPARE(app.SvcFeesDlg().Fees().MonFee, std::string("9.95"));
+    if (!byDate) main.ByName1Click();
+
+    main.findChild<QComboBox*>("UserName")->setEditText("Pat");
+    // T1 for an hour and a half, then T2 for twenty minutes.
+    app.TimerBtnDlg().TimerBtnClick(0);
+    F->Ticks.Advance(5400 * 1000 + 300);
+    main.Clock().Timer1Timer();
+    QCOMPARE(Edit(main, "TimerVal1")->text(), QString("1:30:00"));
+    app.TimerBtnDlg().TimerBtnClick(1);
+    F->Ticks.Advance(1200 * 1000 + 999);
+    main.Clock().Timer1Timer();
+    app.State().LogDirty = true;
+
+    main.findChild<QPushButton*>("ULogBtn")->click();
+    const std::string expected = ReadFileBytes(std::string(TICKWELL_TEST_DATA "/") + golden.toStdString());
+    QCOMPARE(ReadFileBytes(log), expected);
+    QCOMPARE(app.State().SessionStart, 0.0);
+    QVERIFY(!app.State().LogDirty);
+    QCOMPARE(app.State().ActiveTimer, std::int16_t(-1));
+    QCOMPARE(Edit(main, "TimerVal1")->text(), QString("0:00:00"));
+    QCOMPARE(Edit(main, "TimerVal2")->text(), QString("0:00:00"));
+
+    // A second update with nothing pending rewrites the same sessions.
+    Action(main, "UpdateLog1")->trigger();
+    QCOMPARE(ReadFileBytes(log), expected);
+  }
+
+  void failedUpdateKeepsTheSessionPending() {
+    TTickwellApp& app = F->Start();
+    TMainDlg& main = app.MainDlg();
+    app.TimerBtnDlg().TimerBtnClick(0);
+    F->Ticks.Advance(2000);
+    main.Clock().Timer1Timer();
+    // The log's directory is gone: nothing can be written there.
+    const QString dir = F->Home.path() + "/gone";
+    QVERIFY(QDir().mkdir(dir));
+    app.State().LogPath = (dir + "/x.log").toStdString();
+    QVERIFY(QDir(dir).removeRecursively());
+    F->Messages.AllowBoxes();
+    main.ULogBtnClick();
+    QVERIFY(app.State().SessionStart > 0.0);
+    QCOMPARE(Edit(main, "TimerVal1")->text(), QString("0:00:02"));
+    QVERIFY(!F->Messages.Shown().empty());
+    QCOMPARE(F->Messages.Shown().back().Text, std::string("An error occurred writing x.log"));
+  }
+
+  void removeLogRefusesTheCurrentLog() {
+    TTickwellApp& app = F->Start();
+    const std::string log = app.State().LogPath;
+    F->FileDialog.ExpectChoice(F->HomeDir() + "/./sub/../default.log");
+    F->Messages.AllowBoxes();
+    QVERIFY(QDir().mkdir(F->Home.path() + "/sub"));
+    Action(app.MainDlg(), "RemoveLog1")->trigger();
+    QCOMPARE(F->Messages.Shown(),
+             (std::vector<TShownMessage>{{TShownMessage::Error, "Tickwell", "Can not remove the active Log File."}}));
+    QVERIFY(FileExists(log));
+    QVERIFY(FileExists(F->InHome("default.lgi")));
+    QCOMPARE(F->FileDialog.Setups().at(0).Title, std::string("Tickwell - Remove Log File"));
+    QCOMPARE(F->FileDialog.Setups().at(0).InitialDir, F->HomeDir());
+  }
+
+  void openLogLoadsItsParameters() {
+    const std::string other = F->InHome("other.log");
+    WriteFileBytes(other, ReadFileBytes(TICKWELL_TEST_DATA "/empty_prodigy.log"));
+    // Compuserve without labels of its own: the presets stand; the auto-run
+    // command line changes the Begin glyph.
+    WriteFileBytes(F->InHome("other.lgi"), "[Parameters]\r\nService=1\r\nCmdLine=/bin/true\r\nBegChk=2\r\n");
+    TTickwellApp& app = F->Start();
+    QCOMPARE(app.MainDlg().BeginGlyph(), 2);
+    F->FileDialog.ExpectChoice(other);
+    Action(app.MainDlg(), "OpenLog1")->trigger();
+    QCOMPARE(app.State().LogPath, other);
+    QCOMPARE(Edit(app.MainDlg(), "LogFile")->text(), QString("other.log"));
+    QCOMPARE(app.MainDlg().ServiceIndex(), 1);
+    QCOMPARE(Labels(app.MainDlg()), QStringList({"Basic", "Plus", "Extended", "Free"}));
+    QCOMPARE(app.AutoRunDlg().CmdLine(), std::string("/bin/true"));
+    QVERIFY(!app.AutoRunDlg().ChkBeginApp());
+    QCOMPARE(app.MainDlg().BeginGlyph(), 1);
+    QCOMPARE(app.SvcFeesDlg().Fees(), TFeeSchedule{});
+
+    // Labels in the file win over the presets of its service.
+    WriteFileBytes(F->InHome("third.lgi"), "[Parameters]\r\nService=2\r\nTimer1=Mine\r\n");
+    WriteFileBytes(F->InHome("third.log"), ReadFileBytes(TICKWELL_TEST_DATA "/empty_prodigy.log"));
+    F->FileDialog.ExpectChoice(F->InHome("third.log"));
+    Action(app.MainDlg(), "OpenLog1")->trigger();
+    QCOMPARE(Labels(app.MainDlg()), QStringList({"Mine", "Plus", "Free", ""}));
+    QCOMPARE(app.MainDlg().BeginGlyph(), 2);
+  }
+
+  void viewLog_data() {
+    QTest::addColumn<QString>("viewer");
+    QTest::addColumn<bool>("logExists");
+    QTest::addRow("desktop opener") << "" << true;
+    QTest::addRow("configured viewer") << "/usr/bin/less" << true;
+    QTest::addRow("no log file") << "/usr/bin/less" << false;
+  }
+  void viewLog() {
+    QFETCH(QString, viewer);
+    QFETCH(bool, logExists);
+    if (!viewer.isEmpty()) {
+      TIniFile ini(F->InHome("tickwell.ini"));
+      ini.WriteString("Tickwell", "Viewer", viewer.toStdString());
+      ini.UpdateFile();
+    }
+    TTickwellApp& app = F->Start();
+    // A long path, passed whole.
+    const std::string log = F->HomeDir() + "/" + std::string(150, 'l') + ".log";
+    if (logExists) WriteFileBytes(log, "x");
+    app.State().LogPath = log;
+    Action(app.MainDlg(), "ViewLog1")->trigger();
+    if (!logExists) {
+      QVERIFY(F->Starter.Started.empty());
+      QVERIFY(F->Starter.Opened.empty());
+    } else if (viewer.isEmpty()) {
+      QCOMPARE(F->Starter.Opened, std::vector<std::string>{log});
+      QVERIFY(F->Starter.Started.empty());
+    } else {
+      QCOMPARE(F->Starter.Started, (std::vector<TTestStarter::TStarted>{{viewer.toStdString(), {log}}}));
+      QVERIFY(F->Starter.Opened.empty());
+    }
+  }
+
+  void helpContexts() {
+    TTickwellApp& app = F->Start();
+    Action(app.MainDlg(), "Contents1")->trigger();
+    Action(app.MainDlg(), "QuickStart1")->trigger();
+    QCOMPARE(F->Help.Contexts, (std::vector<int>{0, 1}));
+  }
+
+  void stayOnTopSwitchesTheBarStyle() {
+    TTickwellApp& app = F->Start();
+    TMainDlg& main = app.MainDlg();
+    QVERIFY(app.TimerBtnDlg().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    main.StayOnTop1Click();
+    QVERIFY(!main.StayOnTopChecked());
+    QVERIFY(!app.TimerBtnDlg().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    main.StayOnTop1Click();
+    QVERIFY(main.StayOnTopChecked());
+    QVERIFY(app.TimerBtnDlg().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(!main.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  }
+
+  void sortModeIsExclusive() {
+    TTickwellApp& app = F->Start();
+    TMainDlg& main = app.MainDlg();
+    main.ByName1Click();
+    QVERIFY(Action(main, "ByName1")->isChecked() && !Action(main, "ByDate1")->isChecked());
+    QVERIFY(!main.Snapshot().ByDate);
+    Action(main, "ByDate1")->trigger();
+    QVERIFY(!Action(main, "ByName1")->isChecked() && Action(main, "ByDate1")->isChecked());
+    QVERIFY(main.Snapshot().ByDate);
+  }
+
+  void tabOrder() {
+    TTickwellApp& app = F->Start();
+    TMainDlg& main = app.MainDlg();
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    main.findChild<QWidget*>("BeginBtn")->setFocus(Qt::TabFocusReason);
+    QStringList order;
+    for (int i = 0; i < 11; ++i) {
+      order << QApplication::focusWidget()->objectName();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    // The disabled value fields and log name take no focus.
+    QCOMPARE(order, QStringList({"BeginBtn", "ULogBtn", "UserName", "TimerLbl1", "TimerLbl2", "TimerLbl3", "TimerLbl4",
+                                 "ServGroupItem0", "StopBtn", "ClearBtn", "BeginBtn"}));
+  }
+
+  void windowLayout() {
+    TTickwellApp& app = F->Start();
+    TMainDlg& main = app.MainDlg();
+    QCOMPARE(main.centralWidget()->size(), QSize(412, 325));
+    QCOMPARE(main.minimumSize(), main.maximumSize());
+    QCOMPARE(main.windowTitle(), QString("Tickwell"));
+    QVERIFY(!main.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    const struct {
+      const char* Name;
+      QRect Geometry;
+    } controls[] = {
+        {"LogFile", {16, 32, 145, 24}},      {"UserName", {16, 96, 145, 24}}, {"ServGroup", {12, 140, 161, 165}},
+        {"GroupBox1", {200, 104, 189, 201}}, {"TimerLbl3", {12, 96, 77, 24}}, {"TimerVal4", {104, 132, 73, 24}},
+        {"BeginBtn", {236, 12, 121, 33}},    {"ULogBtn", {236, 56, 121, 33}}, {"StopBtn", {211, 272, 77, 25}},
+        {"ClearBtn", {303, 272, 77, 25}},
+    };
+    for (const auto& control : controls) {
+      auto* widget = main.findChild<QWidget*>(control.Name);
+      QVERIFY2(widget != nullptr, control.Name);
+      QCOMPARE(widget->geometry(), control.Geometry);
+    }
+    QCOMPARE(main.findChild<QPushButton*>("BeginBtn")->text(), QString("&Begin"));
+    QVERIFY(!Edit(main, "LogFile")->isEnabled());
+    QVERIFY(!Edit(main, "TimerVal1")->isEnabled());
+    QCOMPARE(main.font().pixelSize(), 13);
+    QVERIFY(main.font().bold());
+  }
+
+ private:
+  std::unique_ptr<TShellFixture> F;
+};
+
+QTEST_MAIN(TestMainDlg)
+#include "test_maindlg.moc"
