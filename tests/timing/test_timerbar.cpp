@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -411,7 +412,8 @@ void TestTimerBar::captionFollowsActivation() {
   QVERIFY(back() != system.color(QPalette::Active, QPalette::Highlight));
 }
 
-// TICKWELL_SCREENSHOT_DIR names a folder for a picture of the bar with T1 running.
+// TICKWELL_SCREENSHOT_DIR names a folder for pictures of the bar with T1 running
+// and of a drag in progress.
 void TestTimerBar::screenshot() {
   const QString dir = qEnvironmentVariable("TICKWELL_SCREENSHOT_DIR");
   if (dir.isEmpty()) QSKIP("TICKWELL_SCREENSHOT_DIR is not set");
@@ -424,6 +426,14 @@ void TestTimerBar::screenshot() {
   rig.Bar->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(rig.Bar.get()));
   QVERIFY(rig.Bar->grab().save(dir + "/timerbar.png"));
+
+  // The whole screen in the middle of a drag: the bar where it was, the outline 60 right, 40 up.
+  rig.Bar->MoveBar(300, 300);
+  QTest::mousePress(rig.Caption(), Qt::LeftButton, {}, QPoint(10, 10));
+  QTest::mouseMove(rig.Caption(), QPoint(70, -30));
+  QTest::qWait(200);
+  QVERIFY(rig.Bar->screen()->grabWindow(0).copy(200, 150, 400, 250).save(dir + "/timerbar-drag.png"));
+  QTest::mouseRelease(rig.Caption(), Qt::LeftButton, {}, QPoint(70, -30));
 }
 
 QTEST_MAIN(TestTimerBar)
