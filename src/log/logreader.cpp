@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QString>
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -30,8 +33,8 @@ struct TWord {
   std::size_t End = 0;
 };
 
-std::vector<TWord> SplitWords(std::string_view line) {
-  std::vector<TWord> words;
+void SplitWords(std::string_view line, std::vector<TWord>& words) {
+  words.clear();
   std::size_t i = 0;
   while (i < line.size()) {
     while (i < line.size() && line[i] == ' ') ++i;
@@ -40,7 +43,6 @@ std::vector<TWord> SplitWords(std::string_view line) {
     while (i < line.size() && line[i] != ' ') ++i;
     words.push_back({begin, i});
   }
-  return words;
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -79,20 +81,24 @@ std::size_t LeadingColumnTimer(std::string_view text) {
   return pos;
 }
 
-// The timers of one word: itself when it is a timer, or the timers that older
-// files ran together when a timer of 100 hours or more filled its 9-character
-// column. Empty when the word is not made of timers.
-std::vector<TWord> TimerPieces(std::string_view line, TWord word) {
-  std::vector<TWord> pieces;
+// Appends the timers of one word to pieces: the word itself when it is a
+// timer, or the timers that older files ran together when a timer of 100 hours
+// or more filled its 9-character column. False, with nothing appended, when
+// the word is not made of timers.
+bool AppendTimerPieces(std::string_view line, TWord word, std::vector<TWord>& pieces) {
+  const std::size_t had = pieces.size();
   std::size_t begin = word.Begin;
   for (;;) {
     const std::string_view rest = line.substr(begin, word.End - begin);
     if (IsTimer(rest)) {
       pieces.push_back({begin, word.End});
-      return pieces;
+      return true;
     }
     const std::size_t length = LeadingColumnTimer(rest);
-    if (length < 9 || length == rest.size()) return {};
+    if (length < 9 || length == rest.size()) {
+      pieces.resize(had);
+      return false;
+    }
     pieces.push_back({begin, begin + length});
     begin += length;
   }
@@ -109,35 +115,42 @@ bool EndsInTimer(std::string_view word) {
 
 class TDamaged {};
 
-std::int32_t TimerSeconds(std::string_view word, const TRegional& regional) {
-  std::int32_t h = 0;
-  std::int32_t m = 0;
-  std::int32_t s = 0;
-  try {
-    if (ScanFields(word, "%d:%d:%d", {&h, &m, &s}, regional) != 3) throw TDamaged();
-  } catch (const EConvertError&) {
-    throw TDamaged();  // a number beyond 32 bits
+// The seconds of a word that IsTimer accepted: its three runs of digits are
+// hours, minutes and seconds, each a 32-bit number.
+std::int32_t TimerSeconds(std::string_view word) {
+  std::array<std::int32_t, 3> parts{};
+  const char* at = word.data();
+  const char* const end = word.data() + word.size();
+  for (std::int32_t& part : parts) {
+    const std::from_chars_result result = std::from_chars(at, end, part);
+    if (result.ec != std::errc()) throw TDamaged();  // a number beyond 32 bits
+    at = result.ptr + 1;                             // past the colon
   }
-  const std::int64_t secs = std::int64_t{h} * 3600 + std::int64_t{m} * 60 + s;
+  const std::int64_t secs = std::int64_t{parts[0]} * 3600 + std::int64_t{parts[1]} * 60 + parts[2];
   if (secs > std::numeric_limits<std::int32_t>::max()) throw TDamaged();
   return static_cast<std::int32_t>(secs);
 }
 
+// The words after a line's date and time, run-together timers split; kept
+// from line to line so that reading a line allocates nothing.
+struct TLineWords {
+  std::vector<TWord> Words;
+  std::vector<TWord> Rest;
+  std::vector<char> IsTimer;
+};
+
 // The name and the four timers of a session line whose date and time are the
 // first two words. Throws TDamaged when they cannot be told apart.
-void ReadSessionFields(std::string_view line, const std::vector<TWord>& words, TLogEntry& entry,
-                       const TRegional& regional) {
-  std::vector<TWord> rest;  // the words after the time, run-together timers split
-  std::vector<bool> isTimer;
+void ReadSessionFields(std::string_view line, TLineWords& buffers, TLogEntry& entry) {
+  const std::vector<TWord>& words = buffers.Words;
+  std::vector<TWord>& rest = buffers.Rest;
+  std::vector<char>& isTimer = buffers.IsTimer;
+  rest.clear();
+  isTimer.clear();
   for (std::size_t w = 2; w < words.size(); ++w) {
-    const std::vector<TWord> pieces = TimerPieces(line, words[w]);
-    if (pieces.empty()) {
-      rest.push_back(words[w]);
-      isTimer.push_back(false);
-    } else {
-      rest.insert(rest.end(), pieces.begin(), pieces.end());
-      isTimer.insert(isTimer.end(), pieces.size(), true);
-    }
+    const bool timer = AppendTimerPieces(line, words[w], rest);
+    if (!timer) rest.push_back(words[w]);
+    isTimer.resize(rest.size(), timer);
   }
   std::size_t trailing = 0;
   while (trailing < rest.size() && isTimer[rest.size() - 1 - trailing]) ++trailing;
@@ -157,9 +170,12 @@ void ReadSessionFields(std::string_view line, const std::vector<TWord>& words, T
     throw TDamaged();
   }
   entry.Name = CutText(entry.Name, 31);
+  // A long name of several words can be cut just after a blank; the next
+  // write would not keep that blank, so it is not kept here either.
+  while (!entry.Name.empty() && entry.Name.back() == ' ') entry.Name.pop_back();
   for (std::size_t k = 0; k < 4; ++k) {
     const TWord timer = rest[firstTimer + k];
-    entry.Secs[k] = TimerSeconds(line.substr(timer.Begin, timer.End - timer.Begin), regional);
+    entry.Secs[k] = TimerSeconds(line.substr(timer.Begin, timer.End - timer.Begin));
   }
   const std::int64_t total =
       std::int64_t{entry.Secs[0]} + std::int64_t{entry.Secs[1]} + std::int64_t{entry.Secs[2]} + entry.Secs[3];
@@ -183,24 +199,35 @@ QByteArray ReadWholeFile(const std::string& path) {
 
 bool ReadLog(const std::string& path, TEntryTable& table, std::int16_t& count, TReadContext& context) {
   const QByteArray bytes = ReadWholeFile(path);
-  const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  return ReadLogText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), ExtractFileName(path),
+                     table, count, context);
+}
+
+bool ReadLogText(std::string_view text, const std::string& fileName, TEntryTable& table, std::int16_t& count,
+                 TReadContext& context) {
+  count = static_cast<std::int16_t>(std::clamp<int>(count, 0, MaxLogEntries));
 
   std::size_t pos = 0;
   int lineNumber = 0;
+  std::string cutLine;
   // The next line of the file without its line end, cut to what is looked at.
-  auto nextLine = [&](std::string& line) {
+  auto nextLine = [&](std::string_view& line) {
     if (pos >= text.size()) return false;
     std::size_t end = text.find('\n', pos);
     if (end == std::string_view::npos) end = text.size();
-    std::string_view raw = text.substr(pos, end - pos);
-    if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+    line = text.substr(pos, end - pos);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     pos = end + 1;
     ++lineNumber;
-    line = CutText(raw, MaxLineChars);
+    // No more bytes than characters, so a short line needs no cut.
+    if (line.size() > static_cast<std::size_t>(MaxLineChars)) {
+      cutLine = CutText(line, MaxLineChars);
+      line = cutLine;
+    }
     return true;
   };
 
-  std::string line;
+  std::string_view line;
   bool headingFound = false;
   while (!headingFound && nextLine(line)) {
     if (line.empty()) continue;
@@ -213,12 +240,20 @@ bool ReadLog(const std::string& path, TEntryTable& table, std::int16_t& count, T
   // read, so a damaged line leaves the table as it was.
   const int room = MaxLogEntries - count;
   std::vector<TLogEntry> read;
+  read.reserve(static_cast<std::size_t>(std::max(room, 0)));
+  TLineWords buffers;
+  std::string dateTime;
   while (nextLine(line)) {
-    std::string dateWord;
-    std::string timeWord;
-    if (ScanFields(line, "%s %s", {&dateWord, &timeWord}, context.Regional) < 2) continue;
+    // Words as the scanner delimits them: runs of characters other than blanks.
+    SplitWords(line, buffers.Words);
+    if (buffers.Words.size() < 2) continue;
+    const TWord date = buffers.Words[0];
+    const TWord time = buffers.Words[1];
+    dateTime.assign(line.substr(date.Begin, date.End - date.Begin));
+    dateTime += ' ';
+    dateTime += line.substr(time.Begin, time.End - time.Begin);
     TDateTime started = 0.0;
-    const bool accepted = TryStrToDateTime(dateWord + " " + timeWord, context.Regional, context.CurrentYear, started);
+    const bool accepted = TryStrToDateTime(dateTime, context.Regional, context.CurrentYear, started);
     if (static_cast<int>(read.size()) >= room) {
       context.Messages.Error(Caption, "Too many Log File entries. Some entries may be lost.");
       continue;
@@ -227,10 +262,9 @@ bool ReadLog(const std::string& path, TEntryTable& table, std::int16_t& count, T
     TLogEntry entry;
     entry.Started = started;
     try {
-      ReadSessionFields(line, SplitWords(line), entry, context.Regional);
+      ReadSessionFields(line, buffers, entry);
     } catch (const TDamaged&) {
-      throw EDamagedLog(ExtractFileName(path) + ", line " + std::to_string(lineNumber) + ": damaged session line",
-                        lineNumber);
+      throw EDamagedLog(fileName + ", line " + std::to_string(lineNumber) + ": damaged session line", lineNumber);
     }
     read.push_back(std::move(entry));
   }

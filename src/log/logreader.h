@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "log/entries.h"
 #include "platform/errors.h"
@@ -25,3 +26,8 @@ struct TReadContext {
 // heading. Throws EInOutError when the file cannot be read and EDamagedLog for
 // a damaged session line (nothing is added then).
 bool ReadLog(const std::string& path, TEntryTable& table, std::int16_t& count, TReadContext& context);
+
+// The same for the bytes of a log already in memory; fileName names the log
+// in the damaged-line message.
+bool ReadLogText(std::string_view text, const std::string& fileName, TEntryTable& table, std::int16_t& count,
+                 TReadContext& context);

@@ -105,6 +105,16 @@ class TReportBuilder {
       Labels_[k] = label.empty() ? "(T" + std::to_string(k + 1) + ")" : CutText(label, 31);
     }
     BuildNameList();
+    // Each fee text is taken as a number once for all the rows.
+    const TFeeSchedule& fees = snapshot.Params.Fees;
+    Monthly_ = FeeFigure(fees.MonFee, regional);
+    for (std::size_t k = 0; k < 4; ++k) {
+      if (const std::optional<long double> free = FeeNumber(fees.TFree[k], regional))
+        TimerFree_[k] = FreeSeconds(*free);
+      TimerRate_[k] = FeeFigure(fees.TCost[k], regional);
+    }
+    if (const std::optional<long double> free = FeeNumber(fees.ComFree, regional)) CombinedFree_ = FreeSeconds(*free);
+    CombinedRate_ = FeeFigure(fees.ComCost, regional);
     Out_.reserve(static_cast<std::size_t>(Count_) * 80 + 1024);
   }
 
@@ -119,16 +129,25 @@ class TReportBuilder {
            FormatShortDate(Newest().Started, Regional_));
       Line("");
     }
-    Line(PadRight("BILLING CYCLE", 22) + PadRight(Labels_[0], 8) + PadRight(Labels_[1], 8) + PadRight(Labels_[2], 8) +
-         PadRight(Labels_[3], 8) + PadRight("COMB.", 8) + PadRight("TOTAL", 8));
+    Column("BILLING CYCLE", 22);
+    for (const std::string& label : Labels_) Column(label, 8);
+    Column("COMB.", 8);
+    Column("TOTAL", 8);
+    EndLine();
     if (Count_ > 0) BillingRows();
     Line("");
-    Line(PadRight("NAME", 11) + PadRight(Labels_[0], 11) + PadRight(Labels_[1], 11) + PadRight(Labels_[2], 11) +
-         PadRight(Labels_[3], 11) + PadRight("TOTAL", 11));
+    Column("NAME", 11);
+    for (const std::string& label : Labels_) Column(label, 11);
+    Column("TOTAL", 11);
+    EndLine();
     if (Count_ > 0) UserLines();
     Line("");
-    Line(PadRight("DATE", 9) + PadRight("TIME", 6) + PadRight("NAME", 11) + PadRight(Labels_[0], 9) +
-         PadRight(Labels_[1], 9) + PadRight(Labels_[2], 9) + PadRight(Labels_[3], 9) + PadRight("TOTAL", 9));
+    Column("DATE", 9);
+    Column("TIME", 6);
+    Column("NAME", 11);
+    for (const std::string& label : Labels_) Column(label, 9);
+    Column("TOTAL", 9);
+    EndLine();
     if (Count_ > 0) SessionLines();
     return std::move(Out_);
   }
@@ -138,59 +157,84 @@ class TReportBuilder {
   const TLogEntry& Newest() const { return Entry(0); }
   const TLogEntry& Oldest() const { return Entry(Count_ - 1); }
 
-  void Line(const std::string& text) {
+  void Line(std::string_view text) {
     Out_ += text;
     Out_ += LineEnd;
+  }
+  void EndLine() { Out_ += LineEnd; }
+
+  // Characters of a field; most are plain ASCII, one byte each.
+  static int Chars(std::string_view text) {
+    for (const char c : text) {
+      if (static_cast<unsigned char>(c) >= 0x80) return TextLength(text);
+    }
+    return static_cast<int>(text.size());
+  }
+
+  // A field of the given width: its text, then blanks up to the width.
+  void Column(std::string_view text, int width) {
+    Out_ += text;
+    const int length = Chars(text);
+    if (length < width) Out_.append(static_cast<std::size_t>(width - length), ' ');
+  }
+  // The same, but always with at least one blank after the text.
+  void SpacedColumn(std::string_view text, int width) {
+    Out_ += text;
+    const int length = Chars(text) + 1;
+    Out_.append(static_cast<std::size_t>(std::max(width - length, 0) + 1), ' ');
   }
 
   // The distinct names, each spelt as in its newest entry, in case-insensitive
   // order; NameOf_ gives each entry's place in that list.
   void BuildNameList() {
     std::vector<int> firstEntry;  // per listed name, the entry it came from
+    std::vector<int> listedAs(static_cast<std::size_t>(Count_));
     for (int i = 0; i < Count_; ++i) {
       const std::string& name = Entry(i).Name;
       auto at = std::lower_bound(firstEntry.begin(), firstEntry.end(), name, [this](int listed, const std::string& n) {
         return CompareTextAscii(Entry(listed).Name, n) < 0;
       });
-      if (at == firstEntry.end() || !SameTextAscii(Entry(*at).Name, name)) firstEntry.insert(at, i);
+      if (at == firstEntry.end() || !SameTextAscii(Entry(*at).Name, name)) at = firstEntry.insert(at, i);
+      listedAs[static_cast<std::size_t>(i)] = *at;
     }
-    for (const int i : firstEntry) Names_.push_back(Entry(i).Name);
+    // Where each listed name's first entry stands in the list.
+    std::vector<int> place(static_cast<std::size_t>(Count_));
+    for (std::size_t n = 0; n < firstEntry.size(); ++n) {
+      Names_.push_back(Entry(firstEntry[n]).Name);
+      place[static_cast<std::size_t>(firstEntry[n])] = static_cast<int>(n);
+    }
     NameOf_.resize(static_cast<std::size_t>(Count_));
-    for (int i = 0; i < Count_; ++i) {
-      const std::string& name = Entry(i).Name;
-      auto at = std::lower_bound(
-          Names_.begin(), Names_.end(), name,
-          [](const std::string& listed, const std::string& n) { return CompareTextAscii(listed, n) < 0; });
-      NameOf_[static_cast<std::size_t>(i)] = static_cast<int>(at - Names_.begin());
-    }
+    for (std::size_t i = 0; i < NameOf_.size(); ++i) NameOf_[i] = place[static_cast<std::size_t>(listedAs[i])];
   }
 
-  std::string Money(double value) const { return PadRight(FormatFixed(value, 2, Regional_), 7); }
+  void Money(double value) {
+    Out_ += '$';
+    Column(value == 0.0 ? ZeroMoney_ : FormatFixed(value, 2, Regional_), 7);
+  }
 
   void BillingRow(TDateTime cycleStart, TDateTime cycleEnd, std::array<std::int64_t, 4> secs) {
-    const TFeeSchedule& fees = Snapshot_.Params.Fees;
-    const double monthly = FeeFigure(fees.MonFee, Regional_);
     std::array<double, 4> figure{};
     for (std::size_t k = 0; k < 4; ++k) {
-      const std::optional<long double> free = FeeNumber(fees.TFree[k], Regional_);
-      if (!free) continue;  // not billed on its own: all its seconds count towards the combined charge
-      const double rate = FeeFigure(fees.TCost[k], Regional_);
-      secs[k] -= FreeSeconds(*free);
+      // A timer without free hours is not billed on its own: all its seconds
+      // count towards the combined charge.
+      if (!TimerFree_[k]) continue;
+      secs[k] -= *TimerFree_[k];
       if (secs[k] > 0) {
-        figure[k] = static_cast<float>(static_cast<double>(secs[k]) / 3600.0 * rate);
+        figure[k] = static_cast<float>(static_cast<double>(secs[k]) / 3600.0 * TimerRate_[k]);
         secs[k] = 0;
       }
     }
     double combined = 0.0;
-    if (const std::optional<long double> free = FeeNumber(fees.ComFree, Regional_)) {
-      const double rate = FeeFigure(fees.ComCost, Regional_);
-      const std::int64_t remainder = secs[0] + secs[1] + secs[2] + secs[3] - FreeSeconds(*free);
-      if (remainder > 0) combined = static_cast<float>(static_cast<double>(remainder) / 3600.0 * rate);
+    if (CombinedFree_) {
+      const std::int64_t remainder = secs[0] + secs[1] + secs[2] + secs[3] - *CombinedFree_;
+      if (remainder > 0) combined = static_cast<float>(static_cast<double>(remainder) / 3600.0 * CombinedRate_);
     }
-    const double total = static_cast<float>(monthly + figure[0] + figure[1] + figure[2] + figure[3] + combined);
-    Line(PadRight(FormatShortDate(cycleStart, Regional_) + " TO " + FormatShortDate(cycleEnd - 1.0, Regional_), 22) +
-         "$" + Money(figure[0]) + "$" + Money(figure[1]) + "$" + Money(figure[2]) + "$" + Money(figure[3]) + "$" +
-         Money(combined) + "$" + Money(total));
+    const double total = static_cast<float>(Monthly_ + figure[0] + figure[1] + figure[2] + figure[3] + combined);
+    Column(FormatShortDate(cycleStart, Regional_) + " TO " + FormatShortDate(cycleEnd - 1.0, Regional_), 22);
+    for (const double value : figure) Money(value);
+    Money(combined);
+    Money(total);
+    EndLine();
   }
 
   void BillingRows() {
@@ -256,19 +300,23 @@ class TReportBuilder {
   }
 
   void UserLine(const std::string& name, const std::array<std::int64_t, 4>& sums) {
-    Line(PadRight(name, 11) + PadRight(Elapsed(sums[0]), 11) + PadRight(Elapsed(sums[1]), 11) +
-         PadRight(Elapsed(sums[2]), 11) + PadRight(Elapsed(sums[3]), 11) +
-         PadRight(Elapsed(sums[0] + sums[1] + sums[2] + sums[3]), 11));
+    Column(name, 11);
+    for (const std::int64_t sum : sums) Column(Elapsed(sum), 11);
+    Column(Elapsed(sums[0] + sums[1] + sums[2] + sums[3]), 11);
+    EndLine();
   }
 
+  // Unused timers are the commonest value of a session line by far.
+  std::string SessionElapsed(std::int32_t secs) const { return secs == 0 ? ZeroElapsed_ : FormatElapsed(secs); }
+
   void SessionLine(const TLogEntry& entry) {
+    Out_ += FormatDateTimeField(entry.Started, Regional_);
     // The name and the four timers are always followed by a blank, so a long
     // name or a timer of 100 hours or more never runs into the next column.
-    std::string line = FormatDateTimeField(entry.Started, Regional_);
-    line += PadRight(entry.Name + " ", 11);
-    for (const std::int32_t secs : entry.Secs) line += PadRight(FormatElapsed(secs) + " ", 9);
-    line += PadRight(FormatElapsed(entry.TotalSecs), 9);
-    Line(line);
+    SpacedColumn(entry.Name, 11);
+    for (const std::int32_t secs : entry.Secs) SpacedColumn(SessionElapsed(secs), 9);
+    Column(SessionElapsed(entry.TotalSecs), 9);
+    EndLine();
   }
 
   void SessionLines() {
@@ -291,6 +339,13 @@ class TReportBuilder {
   std::array<std::string, 4> Labels_;
   std::vector<std::string> Names_;
   std::vector<int> NameOf_;
+  double Monthly_ = 0.0;
+  std::array<std::optional<std::int64_t>, 4> TimerFree_;  // none: not billed on its own
+  std::array<double, 4> TimerRate_{};
+  std::optional<std::int64_t> CombinedFree_;  // none: no combined charge
+  double CombinedRate_ = 0.0;
+  const std::string ZeroElapsed_ = FormatElapsed(0);
+  const std::string ZeroMoney_ = FormatFixed(0.0, 2, Regional_);
   std::string Out_;
 };
 
