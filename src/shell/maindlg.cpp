@@ -86,11 +86,7 @@ TMainDlg::TMainDlg(TSharedState& state, TShellServices services, const TStartOpt
       State_(state),
       Services_(services),
       HomeDir_(options.HomeDir),
-      Timer1_(999, false,
-              [this] {
-                Clock_.Timer1Timer();
-                Journal_.OnTick(Services_.Ticks.GetTickCount());
-              }),
+      Timer1_(999, false, [this] { Timer1Timer(); }),
       Clock_(state, Services_.Ticks, Timer1_, *this, Services_.Clock),
       Journal_(JournalPath(options.HomeDir), state, Services_.Clock, Services_.Ticks, Services_.Messages,
                [this] {
@@ -191,14 +187,8 @@ void TMainDlg::CreateControls() {
   ClearBtn_ = makeButton("ClearBtn", "&Clear", {303, 272, 77, 25}, "clear");
   connect(BeginBtn_, &QPushButton::clicked, this, [this] { BeginBtnClick(); });
   connect(ULogBtn_, &QPushButton::clicked, this, [this] { ULogBtnClick(); });
-  connect(StopBtn_, &QPushButton::clicked, this, [this] {
-    Clock_.StopBtnClick();
-    Journal_.OnStop();
-  });
-  connect(ClearBtn_, &QPushButton::clicked, this, [this] {
-    Clock_.ClearBtnClick();
-    Journal_.OnClear();
-  });
+  connect(StopBtn_, &QPushButton::clicked, this, [this] { StopBtnClick(); });
+  connect(ClearBtn_, &QPushButton::clicked, this, [this] { ClearBtnClick(); });
 
   // The two pictures the Begin button takes its glyph from.
   BeGlyph1_ = new QLabel(client);
@@ -341,6 +331,21 @@ bool TMainDlg::StayOnTopChecked() { return StayOnTop1_->isChecked(); }
 void TMainDlg::SetStayOnTopChecked(bool checked) { StayOnTop1_->setChecked(checked); }
 
 void TMainDlg::TimerPressed(int /*index*/) { Journal_.OnPress(); }
+
+void TMainDlg::Timer1Timer() {
+  Clock_.Timer1Timer();
+  Journal_.OnTick(Services_.Ticks.GetTickCount());
+}
+
+void TMainDlg::StopBtnClick() {
+  Clock_.StopBtnClick();
+  Journal_.OnStop();
+}
+
+void TMainDlg::ClearBtnClick() {
+  Clock_.ClearBtnClick();
+  Journal_.OnClear();
+}
 
 void TMainDlg::ShowMainWindow() {
   show();
@@ -628,7 +633,11 @@ bool TMainDlg::FormClose(bool ask) {
   if (Closed_) return true;
   // Ended without a question: a pending session stays in its journal and
   // comes back at the next start.
-  if (!ask) Journal_.OnSignal();
+  if (!ask) {
+    // The whole seconds run up to now are counted before they are kept.
+    Clock_.Timer1Timer();
+    Journal_.OnSignal();
+  }
   if (ask && (State_.SessionStart > 0.0 || State_.LogDirty)) {
     if (Services_.Messages.Question(Caption,
                                     "Some changes have not been saved. Would you like to Update the Log file?")) {

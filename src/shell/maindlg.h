@@ -95,6 +95,9 @@ class TMainDlg : public QMainWindow, public IClockView, public ILogHost, public 
   int BeginGlyph() const { return BeginGlyph_; }
 
   // Handlers
+  void Timer1Timer();
+  void StopBtnClick();
+  void ClearBtnClick();
   void ServGroupClick(int index);
   void UpdateBeginGlyph();
   void UserNameKeyDown(int key);

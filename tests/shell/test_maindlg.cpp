@@ -173,7 +173,7 @@ class TestMainDlg : public QObject {
     if (pending) {
       app.TimerBtnDlg().TimerBtnClick(0);
       F->Ticks.Advance(3000);
-      app.MainDlg().Clock().Timer1Timer();
+      app.MainDlg().Timer1Timer();
     }
     app.State().LogDirty = dirty;
     const bool asks = pending || dirty;
@@ -341,11 +341,11 @@ class TestMainDlg : public QObject {
     // T1 for an hour and a half, then T2 for twenty minutes.
     app.TimerBtnDlg().TimerBtnClick(0);
     F->Ticks.Advance(5400 * 1000 + 300);
-    main.Clock().Timer1Timer();
+    main.Timer1Timer();
     QCOMPARE(Edit(main, "TimerVal1")->text(), QString("1:30:00"));
     app.TimerBtnDlg().TimerBtnClick(1);
     F->Ticks.Advance(1200 * 1000 + 999);
-    main.Clock().Timer1Timer();
+    main.Timer1Timer();
     app.State().LogDirty = true;
 
     main.findChild<QPushButton*>("ULogBtn")->click();
@@ -367,7 +367,7 @@ class TestMainDlg : public QObject {
     TMainDlg& main = app.MainDlg();
     app.TimerBtnDlg().TimerBtnClick(0);
     F->Ticks.Advance(2000);
-    main.Clock().Timer1Timer();
+    main.Timer1Timer();
     // The log's directory is gone: nothing can be written there.
     const QString dir = F->Home.path() + "/gone";
     QVERIFY(QDir().mkdir(dir));

@@ -1,0 +1,145 @@
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QTest>
+
+#include "platform/inifile.h"
+#include "platform/paths.h"
+#include "shell/journal.h"
+#include "shellfixture.h"
+
+// A timed session outlives a run that does not close normally: its journal
+// brings it back at the next start, and the first Update Log adds it once.
+namespace {
+
+int Count(const std::string& text, const std::string& part) {
+  int count = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+const std::string SessionLine = "\r\n03/02/96 21:05 Pat ";
+
+}  // namespace
+
+class TestPending : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    F = std::make_unique<TShellFixture>();
+    QDir::setCurrent(F->Home.path());
+  }
+  void cleanup() {
+    F->Destroy();
+    F.reset();
+  }
+
+  void crashedRunLeavesTheSessionToTheNextStart() {
+    TTickwellApp& first = F->Start();
+    first.MainDlg().findChild<QComboBox*>("UserName")->setEditText("Pat");
+    first.TimerBtnDlg().TimerBtnClick(0);
+    QVERIFY(FileExists(Journal()));
+    F->Ticks.Advance(45000);
+    first.MainDlg().Timer1Timer();
+    F->Ticks.Advance(10000);
+    first.MainDlg().Timer1Timer();
+    // The run ends without its close: nothing saved, nothing asked.
+    F->App.reset();
+
+    F->Messages.AllowBoxes();
+    TTickwellApp& second = F->Start();
+    QCOMPARE(second.State().SessionStart, EncodeDateTime(1996, 3, 2, 21, 5));
+    // At most the time since the last write is lost.
+    const std::int32_t kept = second.State().TimerSecs[0];
+    QVERIFY2(kept >= 45 && kept <= 55, std::to_string(kept).c_str());
+    QCOMPARE(second.State().ActiveTimer, std::int16_t(-1));
+    QCOMPARE(second.MainDlg().UserName(), std::string("Pat"));
+    QCOMPARE(second.MainDlg().findChild<QLineEdit*>("TimerVal1")->text(), QString::fromStdString(FormatElapsed(kept)));
+    QCOMPARE(F->Messages.Shown().size(), std::size_t(1));
+    QCOMPARE(F->Messages.Shown()[0].Kind, TShownMessage::Information);
+    QCOMPARE(F->Messages.Shown()[0].Caption, std::string("Tickwell"));
+    QVERIFY(FileExists(Journal()));
+
+    second.MainDlg().ULogBtnClick();
+    QCOMPARE(Count(ReadFileBytes(second.State().LogPath), SessionLine), 1);
+    QVERIFY(!FileExists(Journal()));
+    second.MainDlg().ULogBtnClick();
+    QCOMPARE(Count(ReadFileBytes(second.State().LogPath), SessionLine), 1);
+  }
+
+  void terminationKeepsEveryCountedSecond() {
+    TTickwellApp& first = F->Start();
+    const std::string log = first.State().LogPath;
+    const std::string before = ReadFileBytes(log);
+    first.MainDlg().findChild<QComboBox*>("UserName")->setEditText("Pat");
+    first.TimerBtnDlg().TimerBtnClick(1);
+    F->Ticks.Advance(12300);
+    QVERIFY(first.EndWithoutQuestion());
+    QCOMPARE(ReadFileBytes(log), before);
+    QVERIFY(FileExists(F->InHome("tickwell.ini")));
+    F->App.reset();
+
+    F->Messages.AllowBoxes();
+    TTickwellApp& second = F->Start();
+    QCOMPARE(second.State().TimerSecs, (std::array<std::int32_t, 4>{0, 12, 0, 0}));
+    second.MainDlg().ULogBtnClick();
+    QCOMPARE(Count(ReadFileBytes(log), SessionLine), 1);
+  }
+
+  void noJournalOnceNoSessionIsPending_data() {
+    QTest::addColumn<QString>("ending");
+    QTest::addRow("Clear") << "clear";
+    QTest::addRow("Update Log") << "update";
+    QTest::addRow("close answered No") << "no";
+    QTest::addRow("close answered Yes") << "yes";
+  }
+  void noJournalOnceNoSessionIsPending() {
+    QFETCH(QString, ending);
+    TTickwellApp& app = F->Start();
+    app.TimerBtnDlg().TimerBtnClick(0);
+    F->Ticks.Advance(31000);
+    app.MainDlg().Timer1Timer();
+    QVERIFY(FileExists(Journal()));
+    if (ending == "clear") {
+      QTest::mouseClick(app.MainDlg().findChild<QWidget*>("ClearBtn"), Qt::LeftButton);
+    } else if (ending == "update") {
+      app.MainDlg().ULogBtnClick();
+    } else {
+      F->Messages.ExpectQuestion(ending == "yes");
+      QVERIFY(app.MainDlg().close());
+    }
+    QVERIFY(!FileExists(Journal()));
+  }
+
+  void unreadableJournalStartsNormally_data() {
+    QTest::addColumn<QByteArray>("journal");
+    QTest::addRow("binary") << QByteArray("\x00\xff\x13garbage\x00", 11);
+    QTest::addRow("negative seconds") << QByteArray(
+        "[Session]\r\nStart=728720.87\r\nSecs1=-5\r\nSecs2=0\r\nSecs3=0\r\nSecs4=0\r\nActiveTimer=-1\r\n"
+        "UserName=Pat\r\nLogFile=LOG\r\nWritten=728720.88\r\n");
+    QTest::addRow("a log that is gone") << QByteArray(
+        "[Session]\r\nStart=728720.87\r\nSecs1=5\r\nSecs2=0\r\nSecs3=0\r\nSecs4=0\r\nActiveTimer=-1\r\n"
+        "UserName=Pat\r\nLogFile=/no/such/dir/june.log\r\nWritten=728720.88\r\n");
+  }
+  void unreadableJournalStartsNormally() {
+    QFETCH(QByteArray, journal);
+    WriteFileBytes(Journal(),
+                   journal.replace("LOG", QByteArray::fromStdString(F->InHome("default.log"))).toStdString());
+    F->Messages.AllowBoxes();
+    TTickwellApp& app = F->Start();
+    QCOMPARE(app.State().SessionStart, 0.0);
+    QCOMPARE(F->Messages.Shown().size(), std::size_t(1));
+    QCOMPARE(F->Messages.Shown()[0].Kind, TShownMessage::Information);
+    QVERIFY(F->Messages.Shown()[0].Text.find("could not be read") != std::string::npos);
+    QVERIFY(!FileExists(Journal()));
+    QVERIFY(FileExists(F->InHome("default.log")));
+  }
+
+ private:
+  std::string Journal() const { return JournalPath(F->HomeDir()); }
+  std::unique_ptr<TShellFixture> F;
+};
+
+QTEST_MAIN(TestPending)
+#include "test_pending.moc"
