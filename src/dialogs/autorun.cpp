@@ -39,6 +39,9 @@ TAutoRunDlg::TAutoRunDlg(IMessages& messages, IHelp& help, bool& logDirty, std::
   setObjectName(QStringLiteral("AutoRunDlg"));
   setWindowTitle(QStringLiteral("Tickwell Auto Run"));
   SetFixedDialogFrame(*this, 429, 203);
+  // Modal to the main window only: the help window, a window of its own,
+  // stays usable while the dialog is open.
+  setWindowModality(Qt::WindowModal);
 
   auto* panel1 = new QFrame(this);
   panel1->setObjectName(QStringLiteral("Panel1"));

@@ -54,6 +54,9 @@ TSvcFeesDlg::TSvcFeesDlg(IMessages& messages, IHelp& help, bool& logDirty, std::
   setObjectName(QStringLiteral("SvcFeesDlg"));
   setWindowTitle(QStringLiteral("Tickwell - Service Fees"));
   SetFixedDialogFrame(*this, 470, 268);
+  // Modal to the main window only: the help window, a window of its own,
+  // stays usable while the dialog is open.
+  setWindowModality(Qt::WindowModal);
 
   auto* bevel1 = new QFrame(this);
   bevel1->setObjectName(QStringLiteral("Bevel1"));

@@ -33,7 +33,9 @@ const std::string NotValid = "The Working Directory is not valid. Please check t
 // A dialog as the main window owns it, with the glyph refresh recorded: the
 // command line that each close left behind.
 struct TRig {
-  TRig() : Dlg(Messages, Help, LogDirty, [this] { ClosedWith.push_back(Dlg.CmdLine()); }) {}
+  explicit TRig(QWidget* parent = nullptr)
+      : Dlg(
+            Messages, Help, LogDirty, [this] { ClosedWith.push_back(Dlg.CmdLine()); }, parent) {}
 
   QLineEdit* Edit(const char* name) const { return Dlg.findChild<QLineEdit*>(QString::fromLatin1(name)); }
   QPushButton* Button(const char* name) const { return Dlg.findChild<QPushButton*>(QString::fromLatin1(name)); }
@@ -83,6 +85,7 @@ class TestAutoRunDlg : public QObject {
   void restoreCopyIsCut();
   void typingIsLimited();
   void help();
+  void helpWindowStaysUsable();
   void screenshot();
 
  private:
@@ -270,6 +273,26 @@ void TestAutoRunDlg::help() {
   rig.Run([&] { QTest::mouseClick(rig.Button("BtnHelp"), Qt::LeftButton); });
   QCOMPARE(rig.Help.Contexts, std::vector<int>{5});
   QVERIFY(rig.StillOpen);
+}
+
+void TestAutoRunDlg::helpWindowStaysUsable() {
+  QWidget main;
+  main.show();
+  TRig rig(&main);
+  // The help is a window of its own; the dialog blocks only the main window.
+  QPushButton helpPage(QStringLiteral("link"));
+  helpPage.resize(100, 40);
+  int clicks = 0;
+  connect(&helpPage, &QPushButton::clicked, [&] { ++clicks; });
+  bool mainBlocked = false;
+  rig.Run([&] {
+    helpPage.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&helpPage));
+    QTest::mouseClick(helpPage.windowHandle(), Qt::LeftButton, {}, QPoint(50, 20));
+    mainBlocked = QApplication::activeModalWidget() == &rig.Dlg && rig.Dlg.windowModality() != Qt::NonModal;
+  });
+  QCOMPARE(clicks, 1);
+  QVERIFY(mainBlocked);
 }
 
 // TICKWELL_SCREENSHOT_DIR names a folder for a picture of the dialog.

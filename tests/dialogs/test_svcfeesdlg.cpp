@@ -28,11 +28,11 @@ const TShownMessage ConversionError{TShownMessage::Error, "Tickwell Service Fees
 // A dialog as the main window owns it. The separators are built here and
 // go out of scope at once, as a caller's temporary would.
 struct TRig {
-  explicit TRig(const std::string& decimal = ".") {
+  explicit TRig(const std::string& decimal = ".", QWidget* parent = nullptr) {
     TRegional regional;
     regional.DecimalSeparator = decimal;
     Dlg = std::make_unique<TSvcFeesDlg>(
-        Messages, Help, LogDirty, [this](int k) { return Labels.at(static_cast<std::size_t>(k)); }, regional);
+        Messages, Help, LogDirty, [this](int k) { return Labels.at(static_cast<std::size_t>(k)); }, regional, parent);
   }
 
   QLineEdit* Edit(const QString& name) const { return Dlg->findChild<QLineEdit*>(name); }
@@ -99,6 +99,7 @@ class TestSvcFeesDlg : public QObject {
   void escapeRestores();
   void longTextsAndTheRestoreCopy();
   void help();
+  void helpWindowStaysUsable();
   void screenshot();
 };
 
@@ -251,6 +252,23 @@ void TestSvcFeesDlg::help() {
   rig.Run([&] { QTest::mouseClick(rig.Button("HelpBtn"), Qt::LeftButton); });
   QCOMPARE(rig.Help.Contexts, std::vector<int>{3});
   QVERIFY(rig.StillOpen);
+}
+
+void TestSvcFeesDlg::helpWindowStaysUsable() {
+  QWidget main;
+  main.show();
+  TRig rig(".", &main);
+  // The help is a window of its own; the dialog blocks only the main window.
+  QPushButton helpPage(QStringLiteral("link"));
+  helpPage.resize(100, 40);
+  int clicks = 0;
+  connect(&helpPage, &QPushButton::clicked, [&] { ++clicks; });
+  rig.Run([&] {
+    helpPage.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&helpPage));
+    QTest::mouseClick(helpPage.windowHandle(), Qt::LeftButton, {}, QPoint(50, 20));
+  });
+  QCOMPARE(clicks, 1);
 }
 
 // TICKWELL_SCREENSHOT_DIR names a folder for a picture of the dialog.
