@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QFile>
 #include <QSaveFile>
-#include <QString>
 
 #include <algorithm>
 #include <cmath>
