@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -193,6 +194,20 @@ void TTimerBtnDlg::TimerBtnOkClick() {
   done(QDialog::Accepted);
   hide();
   Host_.ShowMainWindow();
+}
+
+void TTimerBtnDlg::reject() {
+  QDialog::reject();
+  Host_.ShowMainWindow();
+}
+
+void TTimerBtnDlg::keyPressEvent(QKeyEvent* event) {
+  // Esc is no way off the bar: only OK (or closing the window) leaves it.
+  if (event->key() == Qt::Key_Escape) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }
 
 void TTimerBtnDlg::FormShow() {

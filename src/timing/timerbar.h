@@ -50,7 +50,12 @@ class TTimerBtnDlg : public QDialog {
   void TimerBtnClick(int index);
   void TimerBtnOkClick();
 
+  // A close by the window system: as OK, so that the main window comes back
+  // also after an automatic begin.
+  void reject() override;
+
  protected:
+  void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -108,6 +108,7 @@ class TestTimerBar : public QObject {
   void dragByTheCaption();
   void otherButtonsDoNotDrag();
   void okEndsTheModalLoop();
+  void escapeKeepsTheBarAndACloseShowsTheMain();
   void stayOnTopSwitchedWhileShown();
   void captionFollowsActivation();
   void screenshot();
@@ -362,6 +363,22 @@ void TestTimerBar::okEndsTheModalLoop() {
   // The timer started on the bar goes on counting after it closed.
   QCOMPARE(rig.State.ActiveTimer, std::int16_t{0});
   QVERIFY(rig.Timer.Enabled());
+}
+
+void TestTimerBar::escapeKeepsTheBarAndACloseShowsTheMain() {
+  TRig rig;
+  bool upAfterEscape = false;
+  QTimer::singleShot(0, rig.Bar.get(), [&] {
+    QTest::keyClick(rig.Bar.get(), Qt::Key_Escape);
+    upAfterEscape = rig.Bar->isVisible();
+    // The window system's close: after an automatic begin nothing else
+    // would bring the main window back.
+    rig.Bar->close();
+  });
+  rig.Bar->ShowModal();
+  QVERIFY(upAfterEscape);
+  QVERIFY(!rig.Bar->isVisible());
+  QCOMPARE(rig.Main.MainShown, 1);
 }
 
 void TestTimerBar::stayOnTopSwitchedWhileShown() {
