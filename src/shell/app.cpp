@@ -196,7 +196,6 @@ void ScheduleScreenshot(TTickwellApp& app, THelpWindow& help, const QString& win
 int RunTickwell(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName("Tickwell");
-  QApplication::setApplicationDisplayName("Tickwell");
   QApplication::setOrganizationName("Tickwell");
   if (QFile::exists(":/icons/tickwell.svg")) QApplication::setWindowIcon(QIcon(":/icons/tickwell.svg"));
 
