@@ -362,6 +362,58 @@ class TestMainDlg : public QObject {
     QCOMPARE(ReadFileBytes(log), expected);
   }
 
+  void feesTypedInTheDialogAreBilled() {
+    TTickwellApp& app = F->Start();
+    TMainDlg& main = app.MainDlg();
+    QTimer::singleShot(0, &app.SvcFeesDlg(), [&] {
+      const std::pair<const char*, const char*> typed[] = {{"MonFee", "9.95"}, {"T1Free", "1"}, {"T1Cost", "2.00"}};
+      for (const auto& [name, text] : typed) {
+        auto* edit = app.SvcFeesDlg().findChild<QLineEdit*>(name);
+        QVERIFY(edit != nullptr);
+        edit->clear();
+        QTest::keyClicks(edit, text);
+      }
+      app.SvcFeesDlg().findChild<QPushButton*>("OKBtn")->click();
+    });
+    Action(main, "ServiceFees1")->trigger();
+    QVERIFY(app.State().LogDirty);
+
+    main.findChild<QComboBox*>("UserName")->setEditText("Pat");
+    app.TimerBtnDlg().TimerBtnClick(0);
+    F->Ticks.Advance(5400 * 1000);
+    main.Timer1Timer();
+    main.ULogBtnClick();
+    const std::string report = ReadFileBytes(app.State().LogPath);
+    // An hour and a half on timer 1, one hour of it free, at 2.00 an hour.
+    QVERIFY2(report.find("\r\n03/01/96 TO 03/31/96  $1.00   $0.00   $0.00   $0.00   $0.00   $10.95  \r\n") !=
+                 std::string::npos,
+             report.c_str());
+    QCOMPARE(TIniFile(F->InHome("default.lgi")).ReadString("Billing", "MonFee", ""), std::string("9.95"));
+    QVERIFY(!app.State().LogDirty);
+  }
+
+  void newLogFileOnAnExistingFile_data() {
+    QTest::addColumn<bool>("overwrite");
+    QTest::addRow("No keeps the current log") << false;
+    QTest::addRow("Yes replaces it and makes it current") << true;
+  }
+  void newLogFileOnAnExistingFile() {
+    QFETCH(bool, overwrite);
+    const std::string other = F->InHome("other.log");
+    WriteFileBytes(other, "some text\r\n");
+    TTickwellApp& app = F->Start();
+    const std::string current = app.State().LogPath;
+    F->FileDialog.ExpectChoice(other);
+    F->Messages.ExpectQuestion(overwrite);
+    Action(app.MainDlg(), "NewLogFile1")->trigger();
+    QCOMPARE(F->Messages.Shown().at(0).Text, std::string("other.log already exists. Do you want to overwrite it?"));
+    QCOMPARE(F->FileDialog.Setups().at(0).Title, std::string("Tickwell - New Log File"));
+    QVERIFY(!F->FileDialog.Setups().at(0).FileMustExist);
+    QCOMPARE(app.State().LogPath, overwrite ? other : current);
+    QCOMPARE(Edit(app.MainDlg(), "LogFile")->text(), QString(overwrite ? "other.log" : "default.log"));
+    QCOMPARE(ReadFileBytes(other) == "some text\r\n", !overwrite);
+  }
+
   void failedUpdateKeepsTheSessionPending() {
     TTickwellApp& app = F->Start();
     TMainDlg& main = app.MainDlg();
