@@ -162,7 +162,9 @@ std::string TIniFile::ReadString(std::string_view section, std::string_view key,
   if (!line) return std::string(defaultValue);
   std::string_view name, value;
   SplitKey(Lines_[*line], name, value);
-  return std::string(Trim(CutText(value, MaxValueChars)));
+  // A lone CR in a hand-edited file reads as the blank that a write would
+  // make of it, so a value read can be written back unchanged.
+  return std::string(Trim(OneLine(CutText(value, MaxValueChars))));
 }
 
 std::int64_t TIniFile::ReadInteger(std::string_view section, std::string_view key, std::int64_t defaultValue) const {
@@ -237,6 +239,7 @@ void TIniFile::UpdateFile() {
   const bool written =
       file.open(QIODevice::WriteOnly) &&
       file.write(content.data(), static_cast<qint64>(content.size())) == static_cast<qint64>(content.size()) &&
+      file.flush() &&  // commit() does not notice a failed flush of the last buffer
       file.commit();
   if (!written) throw EInOutError("Unable to write to " + FileName_);
   Changed_ = false;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/filesizelimit.h"
 #include "../support/testservices.h"
 #include "log/entries.h"
 #include "log/logcycle.h"
@@ -93,26 +94,3 @@ class TFakeLogHost : public ILogHost {
 inline bool SameEntry(const TLogEntry& a, const TLogEntry& b) {
   return a.Name == b.Name && a.Secs == b.Secs && a.TotalSecs == b.TotalSecs && a.Started == b.Started;
 }
-
-// Keeps the process's file size limit low for the length of a scope, with the
-// signal that would end the process ignored, so a write fails part-way.
-class TFileSizeLimit {
- public:
-  explicit TFileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &Saved_);
-    OldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = Saved_;
-    limit.rlim_cur = bytes;
-    Ok_ = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-  }
-  ~TFileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &Saved_);
-    std::signal(SIGXFSZ, OldHandler_);
-  }
-  bool Ok() const { return Ok_; }
-
- private:
-  rlimit Saved_{};
-  void (*OldHandler_)(int) = nullptr;
-  bool Ok_ = false;
-};

@@ -4,6 +4,7 @@
 #include <QTest>
 #include <string>
 
+#include "../support/filesizelimit.h"
 #include "platform/errors.h"
 #include "platform/inifile.h"
 
@@ -331,6 +332,22 @@ class TestIniFile : public QObject {
       QCOMPARE(error.Message(), "Unable to write to " + path);
     }
     QCOMPARE(Get(blocker), QByteArray("a file, not a directory"));
+  }
+
+  // A disk that fills while the file is rewritten: the old file stays whole.
+  void writeFailurePartWay() {
+    const std::string path = PathOf("full.ini");
+    const QByteArray before = "[Parameters]\r\nService=2\r\n";
+    Put(path, before);
+    TIniFile ini(path);
+    ini.WriteString("Parameters", "CmdLine", std::string(8000, 'x'));
+    {
+      TFileSizeLimit limit(4096);
+      QVERIFY(limit.Ok());
+      QVERIFY_THROWS_EXCEPTION(EInOutError, ini.UpdateFile());
+    }
+    QCOMPARE(Get(path), before);
+    QCOMPARE(QDir(Dir_.path()).entryList({"full.ini*"}, QDir::Files | QDir::Hidden), QStringList{"full.ini"});
   }
 
   // Whatever bytes the file holds, reading answers with values or defaults.
