@@ -1,0 +1,741 @@
+#include "cli/commands.h"
+
+#include <QByteArray>
+#include <QCommandLineParser>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLockFile>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <exception>
+#include <limits>
+#include <map>
+#include <ostream>
+#include <set>
+
+#include "log/entries.h"
+#include "log/logcycle.h"
+#include "log/logparams.h"
+#include "log/logreader.h"
+#include "log/logwriter.h"
+#include "platform/convert.h"
+#include "platform/inifile.h"
+#include "platform/paths.h"
+#include "platform/text.h"
+#include "shell/state.h"
+#include "timing/barplace.h"
+
+const char* const NowVariable = "TICKWELL_LOG_NOW";
+
+const char* const UsageText =
+    "Usage: tickwell-log COMMAND LOG [OPTIONS]\n"
+    "\n"
+    "Keeps a Tickwell usage log from the command line: the same report, parameter\n"
+    "file and billing as the Tickwell window, without a display.\n"
+    "\n"
+    "Commands:\n"
+    "  update LOG [--user NAME] [--start \"YYYY-MM-DD hh:mm[:ss]\"] [--secs S1,S2,S3,S4] [--by-name]\n"
+    "      Adds the session that started at --start (timers 1 to 4 in seconds,\n"
+    "      default 0,0,0,0; user default \"(none)\", cut to 31 characters) and\n"
+    "      rewrites LOG and its .lgi parameter file. Without --start LOG is\n"
+    "      rewritten from its own sessions and parameters. A missing LOG is\n"
+    "      created. Sessions are listed newest first, or by user with --by-name.\n"
+    "  start LOG --user NAME [--timer N]\n"
+    "      Opens a session on timer N (1 to 4, default 1) now, kept in the\n"
+    "      state file LOG.session until stop. Refused while one is open.\n"
+    "  stop LOG [--by-name]\n"
+    "      Ends the open session: the whole seconds since its start go on its\n"
+    "      timer and the session is added to LOG as update adds it. The state\n"
+    "      file is removed only once the log holds the session.\n"
+    "  check LOG\n"
+    "      Reads LOG as an update would and prints the number of sessions, the\n"
+    "      capacity (ok, almost full above 795 sessions, full at 800) and every\n"
+    "      damaged line with its number. Writes nothing.\n"
+    "  export LOG --format csv|json\n"
+    "      Prints every session (start, user, the four timers and the total in\n"
+    "      seconds, under the log's timer labels); json adds the billing rows and\n"
+    "      the user totals as the report computes them.\n"
+    "  help, --help, -h\n"
+    "      Prints this text.\n"
+    "\n"
+    "Options take their value as the next argument or after '='; '--' ends the\n"
+    "options.\n"
+    "\n"
+    "Exit status: 0 done; 1 the log was not rewritten or the command could not do\n"
+    "its work (check: an update would not succeed); 2 bad arguments.\n"
+    "\n"
+    "Environment:\n"
+    "  TICKWELL_LOG_NOW=\"YYYY-MM-DD hh:mm:ss\"\n"
+    "      For testing: the current local date and time the commands use.\n";
+
+namespace {
+
+const char* const Program = "tickwell-log";
+
+// A session waits this long for another tickwell-log that is rewriting the
+// same log (an up hook and a down hook can run at once).
+constexpr int LockWaitMs = 10000;
+
+constexpr const char* SessionSection = "Session";
+
+std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+// ---- Arguments
+
+struct TOptionSpec {
+  const char* Name;
+  bool TakesValue;
+};
+
+struct TArguments {
+  std::string Log;
+  std::map<std::string, std::string> Values;
+  std::set<std::string> Flags;
+
+  bool Has(const std::string& name) const { return Values.count(name) > 0 || Flags.count(name) > 0; }
+  const std::string* Value(const std::string& name) const {
+    const auto at = Values.find(name);
+    return at == Values.end() ? nullptr : &at->second;
+  }
+};
+
+QString ToQString(const std::string& text) {
+  return QString::fromLocal8Bit(text.data(), static_cast<int>(text.size()));
+}
+
+// Paths go back to the bytes the file system takes, texts to UTF-8.
+std::string PathFrom(const QString& text) { return QFile::encodeName(text).toStdString(); }
+
+TArguments ParseArguments(const std::string& command, const std::vector<std::string>& args,
+                          std::initializer_list<TOptionSpec> specs) {
+  QCommandLineParser parser;
+  parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
+  for (const TOptionSpec& spec : specs) {
+    QCommandLineOption option(QString::fromLatin1(spec.Name));
+    if (spec.TakesValue) option.setValueName(QStringLiteral("value"));
+    parser.addOption(option);
+  }
+  QStringList list{QString::fromLatin1(Program)};
+  for (const std::string& arg : args) list << ToQString(arg);
+  if (!parser.parse(list)) throw EUsageError(command + ": " + parser.errorText().toStdString());
+
+  TArguments parsed;
+  for (const TOptionSpec& spec : specs) {
+    const QString name = QString::fromLatin1(spec.Name);
+    if (!parser.isSet(name)) continue;
+    if (!spec.TakesValue) {
+      // A flag counts each time it is given; twice is harmless.
+      parsed.Flags.insert(spec.Name);
+      continue;
+    }
+    const QStringList values = parser.values(name);
+    if (values.size() > 1) throw EUsageError(command + ": --" + spec.Name + " is given more than once");
+    parsed.Values[spec.Name] = values.front().toStdString();
+  }
+  const QStringList positional = parser.positionalArguments();
+  if (positional.isEmpty()) throw EUsageError(command + ": no LOG given");
+  if (positional.size() > 1)
+    throw EUsageError(command + ": unexpected argument " + Quoted(positional[1].toStdString()));
+  parsed.Log = PathFrom(positional.front());
+  if (parsed.Log.empty()) throw EUsageError(command + ": the LOG path is empty");
+  return parsed;
+}
+
+// A user name goes into one line of the report as it is given; a control
+// character (a line break above all) would break that line in two.
+std::string CheckedUserName(const std::string& command, const std::string& name) {
+  for (const char c : name) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+      throw EUsageError(command + ": the user name holds a control character");
+  }
+  return name;
+}
+
+int CurrentYear(IClock& clock) {
+  int year = 0, month = 0, day = 0;
+  DecodeDate(clock.Now(), year, month, day);
+  return year;
+}
+
+// The report keeps two-digit years, read back into the hundred years that end
+// ten years after the current one; a start outside them would move a century.
+void CheckStoredYear(TDateTime start, int currentYear, const std::string& what) {
+  int year = 0, month = 0, day = 0;
+  DecodeDate(start, year, month, day);
+  if (ExpandTwoDigitYear(year % 100, currentYear) != year) {
+    const int last = currentYear + 10;
+    throw EUsageError(what + ": the log keeps two-digit years, so a session must start between " +
+                      std::to_string(last - 99) + " and " + std::to_string(last));
+  }
+}
+
+std::array<std::int32_t, 4> ParseSecs(const std::string& text) {
+  const std::string wrong = "update: --secs takes four whole numbers of seconds, 0 or more, such as 600,300,0,0";
+  std::array<std::int32_t, 4> secs{};
+  std::size_t begin = 0;
+  std::int64_t total = 0;
+  for (std::size_t k = 0; k < 4; ++k) {
+    const std::size_t end = k < 3 ? text.find(',', begin) : text.size();
+    if (end == std::string::npos) throw EUsageError(wrong);
+    const std::string field = text.substr(begin, end - begin);
+    const std::optional<std::int32_t> value = TryStrToInt(field);
+    if (!value || *value < 0) throw EUsageError(wrong);
+    secs[k] = *value;
+    total += *value;
+    begin = end + 1;
+  }
+  // The reader rejects a session whose total does not fit 32 bits.
+  if (total > std::numeric_limits<std::int32_t>::max())
+    throw EUsageError("update: --secs adds up to more seconds than a session can hold");
+  return secs;
+}
+
+// ---- The engine's surroundings
+
+// The windows' message boxes as lines on standard error. There is nobody to
+// answer a question, so the answer is No.
+class TStreamMessages : public IMessages {
+ public:
+  explicit TStreamMessages(std::ostream& err) : Err_(err) {}
+  void Error(const std::string&, const std::string& text) override { Err_ << Program << ": " << text << '\n'; }
+  void Information(const std::string&, const std::string& text) override { Err_ << Program << ": " << text << '\n'; }
+  bool Question(const std::string&, const std::string& text) override {
+    Err_ << Program << ": " << text << " (answered No)\n";
+    return false;
+  }
+
+ private:
+  std::ostream& Err_;
+};
+
+// Keeps the boxes for check to count.
+class TRecordingMessages : public IMessages {
+ public:
+  void Error(const std::string&, const std::string& text) override { Errors.push_back(text); }
+  void Information(const std::string&, const std::string& text) override { Informations.push_back(text); }
+  bool Question(const std::string&, const std::string&) override { return false; }
+  std::vector<std::string> Errors;
+  std::vector<std::string> Informations;
+};
+
+// The parameters of the log as the windows load them when the program has
+// just started (service 0, its labels, empty auto-run, the default fees). The
+// bar is not placed: there is no screen, so Top and Left stay as the
+// parameter file has them and a missing one stays -999.
+TLogSnapshot ToolSnapshot(const std::string& logPath, bool byDate) {
+  const TLogParams initial;
+  TLogSnapshot snapshot;
+  snapshot.ByDate = byDate;
+  snapshot.Params = ReadLogParams(logPath, initial, TSize{}, TSize{TimerBarWidth, TimerBarHeight}).Params;
+  try {
+    const TIniFile ini(ParamFileName(logPath));
+    snapshot.Params.Top = ini.ReadInteger16("Parameters", "Top", initial.Top);
+    snapshot.Params.Left = ini.ReadInteger16("Parameters", "Left", initial.Left);
+  } catch (const std::exception&) {
+    // Unreadable as a file: as ReadLogParams takes it, missing.
+    snapshot.Params.Top = initial.Top;
+    snapshot.Params.Left = initial.Left;
+  }
+  return snapshot;
+}
+
+class TToolLogHost : public ILogHost {
+ public:
+  TToolLogHost(TLogSnapshot snapshot, std::string user) : Snapshot_(std::move(snapshot)), User_(std::move(user)) {}
+  TLogSnapshot Snapshot() override { return Snapshot_; }
+  std::string UserName() override { return User_; }
+  // Only a new log is made current, and no update makes one.
+  bool LoadLogParams(const std::string&) override { return true; }
+
+ private:
+  TLogSnapshot Snapshot_;
+  std::string User_;
+};
+
+struct TSession {
+  TDateTime Start = 0.0;
+  std::string User = "(none)";
+  std::array<std::int32_t, 4> Secs{};
+};
+
+// The windows' Update Log on path, with the session (if any) as the pending one.
+bool RunUpdate(const std::string& path, const std::optional<TSession>& session, bool byDate, TToolContext& context) {
+  TSharedState state;
+  state.EntryTable = std::make_unique<TEntryTable>();
+  if (session) {
+    state.SessionStart = session->Start;
+    state.TimerSecs = session->Secs;
+  }
+  TToolLogHost host(ToolSnapshot(path, byDate), session ? session->User : std::string("(none)"));
+  TStreamMessages messages(context.Err);
+  TLogContext log{state, host, messages, context.Clock, context.Regional};
+  return UpdateLog(path, log);
+}
+
+// Keeps other tickwell-log runs from rewriting the log at the same time, so
+// that two updates cannot each read the log and the second lose the first's
+// session. Where the lock file cannot be made at all (a directory that cannot
+// be written), the command goes on and meets the failure in its own words.
+class TLogLock {
+ public:
+  explicit TLogLock(const std::string& logPath)
+      : Lock_(QFile::decodeName(QByteArray::fromStdString(logPath + ".lock"))) {
+    if (Lock_.tryLock(LockWaitMs)) return;
+    if (Lock_.error() == QLockFile::LockFailedError)
+      throw EToolError(ExtractFileName(logPath) + " is being updated by another tickwell-log; try again");
+  }
+
+ private:
+  QLockFile Lock_;
+};
+
+}  // namespace
+
+// ---- update
+
+int UpdateCommand(const std::vector<std::string>& args, TToolContext& context) {
+  const TArguments parsed =
+      ParseArguments("update", args, {{"user", true}, {"start", true}, {"secs", true}, {"by-name", false}});
+  std::optional<TSession> session;
+  if (const std::string* start = parsed.Value("start")) {
+    session.emplace();
+    const std::optional<TDateTime> started = ParseLocalDateTime(*start);
+    if (!started)
+      throw EUsageError("update: --start takes a local date and time \"YYYY-MM-DD hh:mm[:ss]\", not " + Quoted(*start));
+    CheckStoredYear(*started, CurrentYear(context.Clock), "update: --start");
+    session->Start = *started;
+    if (const std::string* user = parsed.Value("user")) session->User = CheckedUserName("update", *user);
+    if (const std::string* secs = parsed.Value("secs")) session->Secs = ParseSecs(*secs);
+  } else if (parsed.Has("user") || parsed.Has("secs")) {
+    throw EUsageError("update: --user and --secs describe a session, which needs --start");
+  }
+  const TLogLock lock(parsed.Log);
+  return RunUpdate(parsed.Log, session, !parsed.Has("by-name"), context) ? ExitDone : ExitFailed;
+}
+
+// ---- start and stop
+
+namespace {
+
+std::string FormatStateTime(TDateTime value) {
+  std::string text = FormatIsoDateTime(value);
+  text[10] = ' ';
+  return text;
+}
+
+// Whole seconds since the calendar began; exact, unlike the date-time's fraction.
+std::int64_t WholeSeconds(TDateTime value) {
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, ms = 0;
+  DecodeDate(value, year, month, day);
+  DecodeTime(value, hour, minute, second, ms);
+  return static_cast<std::int64_t>(EncodeDate(year, month, day)) * 86400 + hour * 3600 + minute * 60 + second;
+}
+
+// The moment as the state file keeps it, to the second.
+TDateTime ToSecond(TDateTime value) {
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, ms = 0;
+  DecodeDate(value, year, month, day);
+  DecodeTime(value, hour, minute, second, ms);
+  return EncodeDateTime(year, month, day, hour, minute, second);
+}
+
+}  // namespace
+
+int StartCommand(const std::vector<std::string>& args, TToolContext& context) {
+  const TArguments parsed = ParseArguments("start", args, {{"user", true}, {"timer", true}});
+  const std::string* user = parsed.Value("user");
+  if (!user) throw EUsageError("start: --user NAME is required");
+  CheckedUserName("start", *user);
+  int timer = 1;
+  if (const std::string* text = parsed.Value("timer")) {
+    const std::optional<std::int32_t> value = TryStrToInt(*text);
+    if (!value || *value < 1 || *value > 4)
+      throw EUsageError("start: --timer takes a timer number from 1 to 4, not " + Quoted(*text));
+    timer = *value;
+  }
+  const TDateTime now = ToSecond(context.Clock.Now());
+  CheckStoredYear(now, CurrentYear(context.Clock), "start");
+
+  const TLogLock lock(parsed.Log);
+  const std::string stateFile = SessionFileName(parsed.Log);
+  if (FileExists(stateFile) || DirectoryExists(stateFile)) {
+    std::string since;
+    try {
+      since = TIniFile(stateFile).ReadString(SessionSection, "Start", "");
+    } catch (const std::exception&) {
+    }
+    throw EToolError("a session is already open on " + ExtractFileName(parsed.Log) +
+                     (since.empty() ? std::string() : " since " + since) + "; stop it first (" + stateFile + ")");
+  }
+  TIniFile state(stateFile);
+  state.WriteString(SessionSection, "Start", FormatStateTime(now));
+  state.WriteString(SessionSection, "User", *user);
+  state.WriteInteger(SessionSection, "Timer", timer);
+  state.UpdateFile();
+  return ExitDone;
+}
+
+int StopCommand(const std::vector<std::string>& args, TToolContext& context) {
+  const TArguments parsed = ParseArguments("stop", args, {{"by-name", false}});
+  const TLogLock lock(parsed.Log);
+  const std::string stateFile = SessionFileName(parsed.Log);
+  if (!FileExists(stateFile)) throw EToolError("no session is open on " + ExtractFileName(parsed.Log));
+  const TIniFile state(stateFile);
+  const std::string damaged = "the session file " + stateFile + " is damaged; fix or remove it";
+  const std::optional<TDateTime> start = ParseLocalDateTime(state.ReadString(SessionSection, "Start", ""));
+  const std::int64_t timer = state.ReadInteger(SessionSection, "Timer", 0);
+  if (!start || timer < 1 || timer > 4 || !state.ValueExists(SessionSection, "User")) throw EToolError(damaged);
+
+  const TDateTime now = context.Clock.Now();
+  const std::int64_t elapsed = WholeSeconds(now) - WholeSeconds(*start);
+  if (elapsed < 0)
+    throw EToolError("the clock stands before the session's start (" + FormatStateTime(*start) +
+                     "); the session stays open");
+  if (elapsed > std::numeric_limits<std::int32_t>::max())
+    throw EToolError("the session open since " + FormatStateTime(*start) + " is too long to log");
+
+  TSession session;
+  session.Start = *start;
+  session.User = state.ReadString(SessionSection, "User", "");
+  session.Secs[static_cast<std::size_t>(timer - 1)] = static_cast<std::int32_t>(elapsed);
+  if (!RunUpdate(parsed.Log, session, !parsed.Has("by-name"), context)) return ExitFailed;
+  // The log holds the session now; a state file left behind would add it twice.
+  if (!DeleteFile(stateFile))
+    throw EToolError("the session is logged, but " + stateFile + " could not be removed: remove it by hand");
+  return ExitDone;
+}
+
+// ---- check
+
+namespace {
+
+QByteArray ReadBytes(const std::string& path) {
+  QFile file(QFile::decodeName(QByteArray::fromStdString(path)));
+  if (!file.open(QIODevice::ReadOnly))
+    throw EToolError("cannot read " + path + ": " + file.errorString().toStdString());
+  QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError)
+    throw EToolError("cannot read " + path + ": " + file.errorString().toStdString());
+  return bytes;
+}
+
+// Line number (from 1) of text, without its line end.
+std::string_view LineOf(std::string_view text, int number) {
+  std::size_t begin = 0;
+  for (int n = 1; n < number && begin <= text.size(); ++n) {
+    const std::size_t end = text.find('\n', begin);
+    if (end == std::string_view::npos) return {};
+    begin = end + 1;
+  }
+  if (begin > text.size()) return {};
+  std::size_t end = text.find('\n', begin);
+  if (end == std::string_view::npos) end = text.size();
+  std::string_view line = text.substr(begin, end - begin);
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return line;
+}
+
+void BlankLine(std::string& text, int number) {
+  std::size_t begin = 0;
+  for (int n = 1; n < number; ++n) begin = text.find('\n', begin) + 1;
+  std::size_t end = text.find('\n', begin);
+  if (end == std::string::npos) end = text.size();
+  text.erase(begin, end - begin);
+}
+
+bool IsBlankText(const QByteArray& bytes) {
+  for (const char c : bytes) {
+    if (c != ' ' && c != '\r' && c != '\n') return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int CheckCommand(const std::vector<std::string>& args, TToolContext& context) {
+  const TArguments parsed = ParseArguments("check", args, {});
+  const std::string& path = parsed.Log;
+  std::ostream& out = context.Out;
+  if (DirectoryExists(path)) throw EToolError(path + " is a directory, not a log");
+  const QString dir = QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).absolutePath();
+  const bool writable = QFileInfo(dir).isWritable();
+  bool wouldSucceed = writable;
+
+  if (!FileExists(path)) {
+    out << "log: " << path << " (does not exist: an update creates it)\n";
+    out << "sessions: 0\ncapacity: ok\n";
+  } else {
+    const QByteArray bytes = ReadBytes(path);
+    std::string text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    out << "log: " << path << '\n';
+    // The reader stops at the first damaged line; each one found is set
+    // aside (its line kept empty, so the numbers stay) and the rest read again.
+    std::vector<int> damaged;
+    auto table = std::make_unique<TEntryTable>();
+    std::int16_t count = 0;
+    TRecordingMessages messages;
+    bool heading = false;
+    for (;;) {
+      count = 0;
+      messages = TRecordingMessages();
+      TReadContext read{messages, context.Regional, CurrentYear(context.Clock)};
+      try {
+        heading = ReadLogText(text, ExtractFileName(path), *table, count, read);
+        break;
+      } catch (const EDamagedLog& error) {
+        damaged.push_back(error.LineNumber);
+        BlankLine(text, error.LineNumber);
+      }
+    }
+    if (!heading) {
+      if (IsBlankText(bytes)) {
+        out << "sessions: 0 (an empty file: an update writes a new report)\n";
+      } else {
+        out << "sessions: none: no session heading, this is not a log (an update would replace the whole file)\n";
+        wouldSucceed = false;
+      }
+    } else {
+      // Every line after the 800th session brings one "too many" box.
+      const std::size_t beyond = messages.Errors.size();
+      out << "sessions: " << count;
+      if (beyond > 0) out << " (" << beyond << " more lines beyond the capacity of " << MaxLogEntries << " are lost)";
+      out << '\n';
+      if (count >= MaxLogEntries || beyond > 0) {
+        out << "capacity: full (no session can be added without losing one: open a new log)\n";
+        wouldSucceed = false;
+      } else if (count > LogAlmostFull) {
+        out << "capacity: almost full (more than " << LogAlmostFull << " sessions of " << MaxLogEntries << ")\n";
+      } else {
+        out << "capacity: ok\n";
+      }
+    }
+    const std::string_view original(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    for (const int line : damaged) out << "damaged: line " << line << ": " << LineOf(original, line) << '\n';
+    if (!damaged.empty()) wouldSucceed = false;
+  }
+  if (!writable) out << "directory: " << dir.toStdString() << " cannot be written\n";
+  out << "update: " << (wouldSucceed ? "would succeed" : "would fail") << '\n';
+  return wouldSucceed ? ExitDone : ExitFailed;
+}
+
+// ---- export
+
+namespace {
+
+// A column heading as the report writes it: "(T3)" for an empty label.
+std::string ReportLabel(const std::string& label, std::size_t k) {
+  return label.empty() ? "(T" + std::to_string(k + 1) + ")" : CutText(label, 31);
+}
+
+struct TExportData {
+  std::unique_ptr<TEntryTable> Table = std::make_unique<TEntryTable>();
+  std::int16_t Count = 0;
+  TLogSnapshot Snapshot;
+};
+
+TExportData ReadForExport(const std::string& path, TToolContext& context) {
+  if (DirectoryExists(path)) throw EToolError(path + " is a directory, not a log");
+  if (!FileExists(path)) throw EToolError(path + " does not exist");
+  TExportData data;
+  TStreamMessages messages(context.Err);
+  TReadContext read{messages, context.Regional, CurrentYear(context.Clock)};
+  bool heading = false;
+  try {
+    heading = ReadLog(path, *data.Table, data.Count, read);
+  } catch (const EDamagedLog& error) {
+    throw EToolError(error.Message() + "; nothing exported (tickwell-log check lists every damaged line)");
+  } catch (const EInOutError& error) {
+    throw EToolError(error.Message());
+  }
+  if (!heading) throw EToolError(ExtractFileName(path) + " has no session heading: it is not a log");
+  data.Snapshot = ToolSnapshot(path, true);
+  return data;
+}
+
+void ExportCsv(const TExportData& data, std::ostream& out) {
+  const char* const lineEnd = "\r\n";
+  out << "Start,User";
+  for (std::size_t k = 0; k < 4; ++k) out << ',' << CsvField(ReportLabel(data.Snapshot.Params.TimerLabels[k], k));
+  out << ",Total" << lineEnd;
+  for (int i = 0; i < data.Count; ++i) {
+    const TLogEntry& entry = (*data.Table)[static_cast<std::size_t>(i)];
+    out << FormatIsoDateTime(entry.Started) << ',' << CsvField(entry.Name);
+    for (const std::int32_t secs : entry.Secs) out << ',' << secs;
+    out << ',' << entry.TotalSecs << lineEnd;
+  }
+}
+
+QString JsonText(const std::string& text) { return QString::fromStdString(text); }
+
+QJsonArray JsonSecs(const std::array<std::int32_t, 4>& secs) {
+  QJsonArray array;
+  for (const std::int32_t s : secs) array.append(s);
+  return array;
+}
+
+void ExportJson(const TExportData& data, std::ostream& out) {
+  const TLogParams& params = data.Snapshot.Params;
+  QJsonObject root;
+  QJsonArray labels;
+  for (std::size_t k = 0; k < 4; ++k) labels.append(JsonText(ReportLabel(params.TimerLabels[k], k)));
+  root.insert("labels", labels);
+  QJsonArray sessions;
+  for (int i = 0; i < data.Count; ++i) {
+    const TLogEntry& entry = (*data.Table)[static_cast<std::size_t>(i)];
+    QJsonObject session;
+    session.insert("start", JsonText(FormatIsoDateTime(entry.Started)));
+    session.insert("user", JsonText(entry.Name));
+    session.insert("timers", JsonSecs(entry.Secs));
+    session.insert("total", entry.TotalSecs);
+    sessions.append(session);
+  }
+  root.insert("sessions", sessions);
+  const QByteArray json = QJsonDocument(root).toJson(QJsonDocument::Indented);
+  out.write(json.constData(), json.size());
+}
+
+}  // namespace
+
+int ExportCommand(const std::vector<std::string>& args, TToolContext& context) {
+  const TArguments parsed = ParseArguments("export", args, {{"format", true}});
+  const std::string* format = parsed.Value("format");
+  if (!format) throw EUsageError("export: --format csv|json is required");
+  if (*format != "csv" && *format != "json")
+    throw EUsageError("export: --format takes csv or json, not " + Quoted(*format));
+  const TExportData data = ReadForExport(parsed.Log, context);
+  if (*format == "csv") {
+    ExportCsv(data, context.Out);
+  } else {
+    ExportJson(data, context.Out);
+  }
+  return ExitDone;
+}
+
+namespace {
+
+using TCommand = int (*)(const std::vector<std::string>&, TToolContext&);
+
+int Fail(TToolContext& context, const std::string& message, int status) {
+  context.Err << Program << ": " << message << '\n';
+  return status;
+}
+
+}  // namespace
+
+int RunLogTool(const std::vector<std::string>& args, TToolContext& context) {
+  static const std::map<std::string, TCommand> Commands{{"update", UpdateCommand},
+                                                        {"start", StartCommand},
+                                                        {"stop", StopCommand},
+                                                        {"check", CheckCommand},
+                                                        {"export", ExportCommand}};
+  try {
+    if (args.empty()) throw EUsageError("no command given (see tickwell-log --help)");
+    const std::string& name = args.front();
+    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    // Help wherever it is asked for, up to the end of the options.
+    for (const std::string& arg : args) {
+      if (arg == "--") break;
+      if (arg == "--help" || arg == "-h" || (&arg == &args.front() && arg == "help")) {
+        context.Out << UsageText;
+        context.Out.flush();
+        return context.Out ? ExitDone : Fail(context, "cannot write to standard output", ExitFailed);
+      }
+    }
+    const auto command = Commands.find(name);
+    if (command == Commands.end()) throw EUsageError("unknown command " + Quoted(name) + " (see tickwell-log --help)");
+    const int status = command->second(rest, context);
+    context.Out.flush();
+    // Output that did not arrive (a full disk behind a redirection) is no success.
+    if (!context.Out) return Fail(context, "cannot write to standard output", ExitFailed);
+    return status;
+  } catch (const EUsageError& error) {
+    return Fail(context, error.Message(), ExitBadArguments);
+  } catch (const EProgramError& error) {
+    return Fail(context, error.Message(), ExitFailed);
+  } catch (const std::exception& error) {
+    return Fail(context, error.what(), ExitFailed);
+  }
+}
+
+namespace {
+
+class TFixedClock : public IClock {
+ public:
+  explicit TFixedClock(TDateTime now) : Now_(now) {}
+  TDateTime Now() override { return Now_; }
+
+ private:
+  TDateTime Now_;
+};
+
+bool TakeNumber(std::string_view text, std::size_t at, std::size_t digits, int& value) {
+  value = 0;
+  for (std::size_t i = at; i < at + digits; ++i) {
+    if (text[i] < '0' || text[i] > '9') return false;
+    value = value * 10 + (text[i] - '0');
+  }
+  return true;
+}
+
+std::string Digits(int value, int width) {
+  std::string text = std::to_string(value);
+  if (static_cast<int>(text.size()) < width) text.insert(0, static_cast<std::size_t>(width) - text.size(), '0');
+  return text;
+}
+
+}  // namespace
+
+std::unique_ptr<IClock> MakeToolClock(const char* nowOverride) {
+  if (!nowOverride) return std::make_unique<TSystemClock>();
+  const std::optional<TDateTime> now = ParseLocalDateTime(nowOverride);
+  if (!now) throw EUsageError(std::string(NowVariable) + " takes \"YYYY-MM-DD hh:mm:ss\", not " + Quoted(nowOverride));
+  return std::make_unique<TFixedClock>(*now);
+}
+
+std::optional<TDateTime> ParseLocalDateTime(std::string_view text) {
+  if (text.size() != 16 && text.size() != 19) return std::nullopt;
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+  if (!TakeNumber(text, 0, 4, year) || text[4] != '-' || !TakeNumber(text, 5, 2, month) || text[7] != '-' ||
+      !TakeNumber(text, 8, 2, day) || (text[10] != ' ' && text[10] != 'T') || !TakeNumber(text, 11, 2, hour) ||
+      text[13] != ':' || !TakeNumber(text, 14, 2, minute)) {
+    return std::nullopt;
+  }
+  if (text.size() == 19 && (text[16] != ':' || !TakeNumber(text, 17, 2, second))) return std::nullopt;
+  try {
+    return EncodeDateTime(year, month, day, hour, minute, second);
+  } catch (const EConvertError&) {
+    return std::nullopt;
+  }
+}
+
+std::string FormatIsoDate(TDateTime value) {
+  int year = 0, month = 0, day = 0;
+  DecodeDate(value, year, month, day);
+  return Digits(year, 4) + "-" + Digits(month, 2) + "-" + Digits(day, 2);
+}
+
+std::string FormatIsoDateTime(TDateTime value) {
+  int hour = 0, minute = 0, second = 0, ms = 0;
+  DecodeTime(value, hour, minute, second, ms);
+  return FormatIsoDate(value) + "T" + Digits(hour, 2) + ":" + Digits(minute, 2) + ":" + Digits(second, 2);
+}
+
+std::string CsvField(std::string_view text) {
+  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+  std::string quoted = "\"";
+  for (const char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  quoted += '"';
+  return quoted;
+}
+
+std::string SessionFileName(std::string_view logPath) { return std::string(logPath) + ".session"; }
