@@ -1,0 +1,610 @@
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLockFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <map>
+
+#include "../log/logfixtures.h"
+#include "cli/commands.h"
+#include "log/logparams.h"
+#include "log/logreader.h"
+#include "platform/inifile.h"
+#include "platform/paths.h"
+
+// The real tickwell-log, run in a temporary directory with its clock fixed.
+
+namespace {
+
+const QString Now = QStringLiteral("1996-03-10 12:00:00");
+
+struct TRun {
+  int Status = -1;
+  QByteArray Out;
+  QByteArray Err;
+};
+
+class TToolDir {
+ public:
+  TToolDir() : Log(Path("june.log")) {}
+
+  std::string Path(const QString& name) const { return Dir.filePath(name).toStdString(); }
+
+  TRun Run(const QStringList& args, const QString& now = Now) const {
+    QProcess process;
+    process.setWorkingDirectory(Dir.path());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (now.isNull()) {
+      env.remove("TICKWELL_LOG_NOW");
+    } else {
+      env.insert("TICKWELL_LOG_NOW", now);
+    }
+    process.setProcessEnvironment(env);
+    process.start(TICKWELL_LOG_EXE, args);
+    TRun run;
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) {
+      QTest::qFail(("tickwell-log did not finish normally: " + args.join(' ')).toUtf8().constData(), __FILE__,
+                   __LINE__);
+      return run;
+    }
+    run.Status = process.exitCode();
+    run.Out = process.readAllStandardOutput();
+    run.Err = process.readAllStandardError();
+    return run;
+  }
+
+  // Every file of the directory with its bytes: what a failed command must leave alone.
+  std::map<QString, std::string> Files() const {
+    std::map<QString, std::string> files;
+    for (const QString& name : QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden))
+      files[name] = ReadFileBytes(Path(name));
+    return files;
+  }
+
+  // The sessions of the log as the windows' reader gives them.
+  std::vector<TLogEntry> Logged() const {
+    TEntryTable table;
+    std::int16_t count = 0;
+    TTestMessages quiet;
+    TReadContext read{quiet, DefaultRegional(), 1996};
+    if (!ReadLog(Log, table, count, read)) return {};
+    return {table.begin(), table.begin() + count};
+  }
+
+  QTemporaryDir Dir;
+  std::string Log;
+};
+
+// The worked example's parameters in the log's parameter file.
+void WriteThreeSessionsParams(const std::string& log) { WriteLogParams(log, ThreeSessionsSnapshot().Params); }
+
+// The three sessions of the golden reports, added one update at a time.
+void AddThreeSessions(const TToolDir& dir) {
+  const std::vector<QStringList> updates{
+      {"--user", "Pat", "--start", "1996-02-03 20:15", "--secs", "3600,600,0,0"},
+      {"--user=Lee", "--start=1996-02-20 19:30:00", "--secs=2700,0,0,0"},
+      {"--start", "1996-03-02 21:05", "--user", "Pat", "--secs", "5400,1200,0,0"},
+  };
+  for (const QStringList& session : updates) {
+    const TRun run = dir.Run(QStringList{"update", "june.log"} + session);
+    QCOMPARE(run.Status, 0);
+    QCOMPARE(run.Err, QByteArray());
+  }
+}
+
+QStringList Lines(const QByteArray& text) {
+  QStringList lines = QString::fromUtf8(text).split('\n');
+  if (!lines.isEmpty() && lines.back().isEmpty()) lines.pop_back();
+  return lines;
+}
+
+QString LastLine(const QByteArray& text) {
+  const QStringList lines = Lines(text);
+  return lines.isEmpty() ? QString() : lines.back();
+}
+
+// A report of count sessions, one a minute, newest first.
+std::string ReportOf(int count) {
+  auto table = std::make_unique<TEntryTable>();
+  for (int i = 0; i < count; ++i)
+    (*table)[static_cast<std::size_t>(i)] =
+        MakeEntry("Pat", EncodeDateTime(1996, 3, 1, 0, 0) - static_cast<double>(i) / 1440.0, {60, 0, 0, 0});
+  return BuildReport(*table, std::min(count, MaxLogEntries), ThreeSessionsSnapshot(), DefaultRegional());
+}
+
+std::string WithLines(std::string report, int extra) {
+  for (int i = 0; i < extra; ++i)
+    report += "01/01/96 00:00 Lee        0:01:00  0:00:00  0:00:00  0:00:00  0:01:00  \r\n";
+  return report;
+}
+
+// The golden report with two session lines damaged: line 15 lost its last
+// timers, line 17 has a letter in a timer.
+std::string DamagedReport() {
+  std::vector<std::string> lines = ReportLines(Golden("three_sessions_by_date.log"));
+  lines[14] = "03/02/96 21:05 Pat        1:30:00  0:20:00";
+  lines[16] = "02/03/96 20:15 Pat        1:0x:00  0:10:00  0:00:00  0:00:00  1:10:00  ";
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+}  // namespace
+
+class TestTickwellLog : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void helpAndManPageNameEveryCommand() {
+    TToolDir dir;
+    for (const QStringList& args : {QStringList{"--help"}, QStringList{"help"}, QStringList{"update", "-h"}}) {
+      const TRun run = dir.Run(args);
+      QCOMPARE(run.Status, 0);
+      for (const char* word : {"update LOG", "start LOG", "stop LOG", "check LOG", "export LOG", "--user NAME",
+                               "--start", "--secs", "--by-name", "--timer N", "--format csv|json", "TICKWELL_LOG_NOW"})
+        QVERIFY2(run.Out.contains(word), word);
+    }
+    QFile page(TICKWELL_LOG_MAN);
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    const QByteArray man = page.readAll();
+    for (const char* word : {".B update", ".B start", ".B stop", ".B check", ".B export", "TICKWELL_LOG_NOW"})
+      QVERIFY2(man.contains(word), word);
+  }
+
+  void updateCreatesTheEmptyReport() {
+    TToolDir dir;
+    TIniFile lgi(ParamFileName(dir.Log));
+    lgi.WriteInteger("Parameters", "Service", 2);
+    lgi.WriteString("Parameters", "Timer1", "Timed");
+    for (const char* key : {"Timer2", "Timer3", "Timer4"}) lgi.WriteString("Parameters", key, "");
+    lgi.UpdateFile();
+    const TRun run = dir.Run({"update", "june.log"});
+    QCOMPARE(run.Status, 0);
+    QCOMPARE(ReadFileBytes(dir.Log), Golden("empty_prodigy.log"));
+    // No screen: a bar position never set stays unset for the windows to place.
+    const TIniFile written(ParamFileName(dir.Log));
+    QCOMPARE(written.ReadString("Parameters", "Top", ""), std::string("-999"));
+    QCOMPARE(written.ReadString("Parameters", "Left", ""), std::string("-999"));
+    QCOMPARE(written.ReadString("Billing", "BCycle", ""), std::string("1"));
+  }
+
+  void updatesGiveTheGoldenReports() {
+    TToolDir dir;
+    WriteThreeSessionsParams(dir.Log);
+    AddThreeSessions(dir);
+    QCOMPARE(ReadFileBytes(dir.Log), Golden("three_sessions_by_date.log"));
+    QCOMPARE(dir.Run({"update", "june.log", "--by-name"}).Status, 0);
+    QCOMPARE(ReadFileBytes(dir.Log), Golden("three_sessions_by_name.log"));
+    QCOMPARE(dir.Run({"update", "june.log"}).Status, 0);
+    QCOMPARE(ReadFileBytes(dir.Log), Golden("three_sessions_by_date.log"));
+    // Only the log and its parameter file: no lock or state file is left behind.
+    QCOMPARE(QDir(dir.Dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"june.lgi", "june.log"}));
+  }
+
+  void barPositionIsKeptAsTheFileHasIt() {
+    TToolDir dir;
+    TIniFile lgi(ParamFileName(dir.Log));
+    lgi.WriteInteger("Parameters", "Top", 5000);
+    lgi.WriteInteger("Parameters", "Left", -3000);
+    lgi.WriteString("Parameters", "Extra", "kept");
+    lgi.UpdateFile();
+    QCOMPARE(dir.Run({"update", "june.log"}).Status, 0);
+    const TIniFile written(ParamFileName(dir.Log));
+    QCOMPARE(written.ReadString("Parameters", "Top", ""), std::string("5000"));
+    QCOMPARE(written.ReadString("Parameters", "Left", ""), std::string("-3000"));
+    QCOMPARE(written.ReadString("Parameters", "Extra", ""), std::string("kept"));
+  }
+
+  void windowsUpdateReadsTheToolsLog() {
+    TToolDir dir;
+    WriteThreeSessionsParams(dir.Log);
+    AddThreeSessions(dir);
+    // The main window's Update Log with Kim's session pending.
+    TSharedState state;
+    TFakeLogHost host;
+    TTestMessages messages;
+    messages.AllowBoxes(false);
+    TTestClock clock(EncodeDateTime(1996, 3, 10, 12, 0));
+    const TRegional regional = DefaultRegional();
+    TLogContext context{state, host, messages, clock, regional};
+    state.SessionStart = EncodeDateTime(1996, 3, 9, 18, 45);
+    state.TimerSecs = {600, 300, 0, 0};
+    QVERIFY(UpdateLog(dir.Log, context));
+    const std::vector<TLogEntry> logged = dir.Logged();
+    QCOMPARE(logged.size(), std::size_t{4});
+    QVERIFY(SameEntry(logged[0], MakeEntry("Kim", EncodeDateTime(1996, 3, 9, 18, 45), {600, 300, 0, 0})));
+    for (std::size_t i = 0; i < 3; ++i) QVERIFY(SameEntry(logged[i + 1], ThreeSessions()[i]));
+  }
+
+  void toolUpdatesTheWindowsLog() {
+    TToolDir dir;
+    TSharedState state;
+    TFakeLogHost host;
+    host.Held.Params.CmdLine = "dialer --quiet";
+    host.Held.Params.Top = 120;
+    TTestMessages messages;
+    messages.AllowBoxes(false);
+    TTestClock clock(EncodeDateTime(1996, 3, 10, 12, 0));
+    const TRegional regional = DefaultRegional();
+    TLogContext context{state, host, messages, clock, regional};
+    state.SessionStart = EncodeDateTime(1996, 3, 9, 18, 45);
+    state.TimerSecs = {600, 300, 0, 0};
+    QVERIFY(UpdateLog(dir.Log, context));
+
+    const QString longName = "Kim with a name longer than 31 characters";
+    const TRun run = dir.Run({"update", "june.log", "--user", longName, "--start", "1996-03-10 09:30:45"});
+    QCOMPARE(run.Status, 0);
+    const std::vector<TLogEntry> logged = dir.Logged();
+    QCOMPARE(logged.size(), std::size_t{2});
+    QVERIFY(SameEntry(logged[0],
+                      MakeEntry("Kim with a name longer than 31", EncodeDateTime(1996, 3, 10, 9, 30), {0, 0, 0, 0})));
+    QVERIFY(SameEntry(logged[1], MakeEntry("Kim", EncodeDateTime(1996, 3, 9, 18, 45), {600, 300, 0, 0})));
+    // The parameters the windows wrote come through the tool's rewrite unchanged.
+    TLogParams expected = host.Held.Params;
+    const TLoadedParams loaded = ReadLogParams(dir.Log, TLogParams{}, {1024, 768}, {169, 56});
+    QCOMPARE(loaded.Params.CmdLine, expected.CmdLine);
+    QCOMPARE(int{loaded.Params.Top}, 120);
+    QVERIFY(loaded.Params.Fees == expected.Fees);
+    QCOMPARE(TIniFile(ParamFileName(dir.Log)).ReadString("Parameters", "Left", ""), std::string("-999"));
+  }
+
+  void startAndStopAcrossTwoRuns() {
+    TToolDir dir;
+    WriteThreeSessionsParams(dir.Log);
+    QCOMPARE(dir.Run({"start", "june.log", "--user", "Kim", "--timer", "2"}).Status, 0);
+    const std::string state = ReadFileBytes(SessionFileName(dir.Log));
+    QVERIFY(!state.empty());
+    QVERIFY(!FileExists(dir.Log));  // nothing is logged before the stop
+
+    // A second start is refused and changes nothing.
+    const TRun again = dir.Run({"start", "june.log", "--user", "Lee"}, "1996-03-10 12:30:00");
+    QCOMPARE(again.Status, 1);
+    QVERIFY(again.Err.startsWith("tickwell-log: a session is already open on june.log since 1996-03-10 12:00:00"));
+    QCOMPARE(ReadFileBytes(SessionFileName(dir.Log)), state);
+
+    const TRun stop = dir.Run({"stop", "june.log"}, "1996-03-10 13:02:05");
+    QCOMPARE(stop.Status, 0);
+    QCOMPARE(stop.Err, QByteArray());
+    QVERIFY(!FileExists(SessionFileName(dir.Log)));
+    const std::vector<TLogEntry> logged = dir.Logged();
+    QCOMPARE(logged.size(), std::size_t{1});
+    QVERIFY(SameEntry(logged[0], MakeEntry("Kim", EncodeDateTime(1996, 3, 10, 12, 0), {0, 3725, 0, 0})));
+
+    // None open now: a clear error, the log as it was.
+    const std::map<QString, std::string> before = dir.Files();
+    const TRun none = dir.Run({"stop", "june.log"}, "1996-03-10 14:00:00");
+    QCOMPARE(none.Status, 1);
+    QCOMPARE(none.Err, QByteArray("tickwell-log: no session is open on june.log\n"));
+    QVERIFY(dir.Files() == before);
+  }
+
+  void failedStopKeepsTheSessionOpen() {
+    TToolDir dir;
+    WriteFileBytes(dir.Log, DamagedReport());
+    QCOMPARE(dir.Run({"start", "june.log", "--user", "Kim"}).Status, 0);
+    const std::map<QString, std::string> before = dir.Files();
+    const TRun failed = dir.Run({"stop", "june.log"}, "1996-03-10 12:10:00");
+    QCOMPARE(failed.Status, 1);
+    QVERIFY(failed.Err.contains("line 15"));
+    QVERIFY(dir.Files() == before);
+
+    // Once the log is repaired the same session goes in.
+    WriteFileBytes(dir.Log, Golden("three_sessions_by_date.log"));
+    QCOMPARE(dir.Run({"stop", "june.log"}, "1996-03-10 12:20:00").Status, 0);
+    QVERIFY(!FileExists(SessionFileName(dir.Log)));
+    const std::vector<TLogEntry> logged = dir.Logged();
+    QCOMPARE(logged.size(), std::size_t{4});
+    QVERIFY(SameEntry(logged[0], MakeEntry("Kim", EncodeDateTime(1996, 3, 10, 12, 0), {1200, 0, 0, 0})));
+  }
+
+  void stopBeforeTheStartIsRefused() {
+    TToolDir dir;
+    QCOMPARE(dir.Run({"start", "june.log", "--user", "Kim"}).Status, 0);
+    const TRun run = dir.Run({"stop", "june.log"}, "1996-03-10 11:59:59");
+    QCOMPARE(run.Status, 1);
+    QVERIFY(FileExists(SessionFileName(dir.Log)));
+    QVERIFY(!FileExists(dir.Log));
+  }
+
+  void secondUpdateWaitsForTheFirst() {
+    TToolDir dir;
+    QLockFile lock(QString::fromStdString(dir.Log + ".lock"));
+    QVERIFY(lock.tryLock(0));
+    QProcess process;
+    process.setWorkingDirectory(dir.Dir.path());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TICKWELL_LOG_NOW", Now);
+    process.setProcessEnvironment(env);
+    process.start(TICKWELL_LOG_EXE, {"update", "june.log", "--user", "Kim", "--start", "1996-03-10 11:00"});
+    QVERIFY(process.waitForStarted());
+    QVERIFY(!process.waitForFinished(500));
+    QVERIFY(!FileExists(dir.Log));
+    lock.unlock();
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(dir.Logged().size(), std::size_t{1});
+  }
+
+  void damagedLogIsNeitherUpdatedNorChanged() {
+    TToolDir dir;
+    WriteFileBytes(dir.Log, DamagedReport());
+    const std::map<QString, std::string> before = dir.Files();
+    const TRun update = dir.Run({"update", "june.log", "--user", "Kim", "--start", "1996-03-10 11:00"});
+    QCOMPARE(update.Status, 1);
+    QCOMPARE(update.Err, QByteArray("tickwell-log: june.log, line 15: damaged session line\n"));
+    QVERIFY(dir.Files() == before);
+  }
+
+  void checkListsEveryDamagedLine() {
+    TToolDir dir;
+    WriteFileBytes(dir.Log, DamagedReport());
+    const std::map<QString, std::string> before = dir.Files();
+    const TRun run = dir.Run({"check", "june.log"});
+    QCOMPARE(run.Status, 1);
+    const QStringList lines = Lines(run.Out);
+    QVERIFY2(lines.contains("sessions: 1"), run.Out.constData());
+    QVERIFY2(lines.contains("capacity: ok"), run.Out.constData());
+    QVERIFY2(lines.contains("damaged: line 15: 03/02/96 21:05 Pat        1:30:00  0:20:00"), run.Out.constData());
+    QVERIFY2(
+        lines.contains("damaged: line 17: 02/03/96 20:15 Pat        1:0x:00  0:10:00  0:00:00  0:00:00  1:10:00  "),
+        run.Out.constData());
+    QCOMPARE(LastLine(run.Out), QString("update: would fail"));
+    QVERIFY(dir.Files() == before);
+  }
+
+  void checkCapacity_data() {
+    QTest::addColumn<int>("sessions");
+    QTest::addColumn<int>("extraLines");
+    QTest::addColumn<QString>("capacity");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<int>("status");
+    QTest::addRow("few") << 3 << 0 << "capacity: ok"
+                         << "sessions: 3" << 0;
+    QTest::addRow("795") << 795 << 0 << "capacity: ok"
+                         << "sessions: 795" << 0;
+    QTest::addRow("796") << 796 << 0 << "capacity: almost full (more than 795 sessions of 800)"
+                         << "sessions: 796" << 0;
+    QTest::addRow("800") << 800 << 0 << "capacity: full (no session can be added without losing one: open a new log)"
+                         << "sessions: 800" << 1;
+    QTest::addRow("803") << 800 << 3 << "capacity: full (no session can be added without losing one: open a new log)"
+                         << "sessions: 800 (3 more lines beyond the capacity of 800 are lost)" << 1;
+  }
+
+  void checkCapacity() {
+    QFETCH(int, sessions);
+    QFETCH(int, extraLines);
+    QFETCH(QString, capacity);
+    QFETCH(QString, count);
+    QFETCH(int, status);
+    TToolDir dir;
+    WriteFileBytes(dir.Log, WithLines(ReportOf(sessions), extraLines));
+    const std::map<QString, std::string> before = dir.Files();
+    const TRun run = dir.Run({"check", "june.log"});
+    QCOMPARE(run.Status, status);
+    QCOMPARE(run.Err, QByteArray());
+    const QStringList lines = Lines(run.Out);
+    QVERIFY2(lines.contains(count), run.Out.constData());
+    QVERIFY2(lines.contains(capacity), run.Out.constData());
+    QVERIFY(dir.Files() == before);
+  }
+
+  void checkOfFilesThatAreNoLog_data() {
+    QTest::addColumn<QByteArray>("contents");  // empty: no file at all
+    QTest::addColumn<int>("status");
+    QTest::addRow("missing") << QByteArray() << 0;
+    QTest::addRow("empty file") << QByteArray("\r\n") << 0;
+    QTest::addRow("no heading") << QByteArray("some notes\r\n") << 1;
+  }
+
+  void checkOfFilesThatAreNoLog() {
+    QFETCH(QByteArray, contents);
+    QFETCH(int, status);
+    TToolDir dir;
+    if (!contents.isEmpty()) WriteFileBytes(dir.Log, contents.toStdString());
+    const std::map<QString, std::string> before = dir.Files();
+    const TRun run = dir.Run({"check", "june.log"});
+    QCOMPARE(run.Status, status);
+    QCOMPARE(LastLine(run.Out), status == 0 ? QString("update: would succeed") : QString("update: would fail"));
+    QVERIFY(dir.Files() == before);
+  }
+
+  void updateMessagesGoToStandardError() {
+    TToolDir dir;
+    WriteFileBytes(dir.Log, ReportOf(796));
+    const TRun almostFull = dir.Run({"update", "june.log"});
+    QCOMPARE(almostFull.Status, 0);
+    QCOMPARE(almostFull.Err, QByteArray("tickwell-log: The Log File is almost full. Please open a new Log File.\n"));
+
+    // A directory that does not exist: the windows' write error, nothing made.
+    const TRun failed = dir.Run({"update", "nowhere/june.log", "--start", "1996-03-10 11:00"});
+    QCOMPARE(failed.Status, 1);
+    QCOMPARE(failed.Err, QByteArray("tickwell-log: An error occurred writing june.log\n"));
+    QVERIFY(!QDir(dir.Dir.filePath("nowhere")).exists());
+  }
+
+  void exportCsv() {
+    TToolDir dir;
+    WriteFileBytes(dir.Log, Golden("three_sessions_by_name.log"));
+    WriteThreeSessionsParams(dir.Log);
+    const std::map<QString, std::string> before = dir.Files();
+    const TRun run = dir.Run({"export", "june.log", "--format", "csv"});
+    QCOMPARE(run.Status, 0);
+    QCOMPARE(run.Err, QByteArray());
+    QCOMPARE(run.Out, QByteArray("Start,User,Timed,Free,(T3),(T4),Total\r\n"
+                                 "1996-03-02T21:05:00,Pat,5400,1200,0,0,6600\r\n"
+                                 "1996-02-20T19:30:00,Lee,2700,0,0,0,2700\r\n"
+                                 "1996-02-03T20:15:00,Pat,3600,600,0,0,4200\r\n"));
+    QVERIFY(dir.Files() == before);
+  }
+
+  void exportCsvQuotesWhereNeeded() {
+    TToolDir dir;
+    TIniFile lgi(ParamFileName(dir.Log));
+    lgi.WriteString("Parameters", "Timer1", "Say \"hi\"");
+    lgi.WriteString("Parameters", "Timer2", "a,b");
+    lgi.UpdateFile();
+    QCOMPARE(dir.Run({"update", "june.log", "--user", "O\"Neil,J", "--start", "1996-03-01 08:00", "--secs", "1,2,3,4"})
+                 .Status,
+             0);
+    const TRun run = dir.Run({"export", "june.log", "--format", "csv"});
+    QCOMPARE(run.Status, 0);
+    QCOMPARE(run.Out, QByteArray("Start,User,\"Say \"\"hi\"\"\",\"a,b\",(T3),(T4),Total\r\n"
+                                 "1996-03-01T08:00:00,\"O\"\"Neil,J\",1,2,3,4,10\r\n"));
+  }
+
+  void exportJson() {
+    TToolDir dir;
+    WriteFileBytes(dir.Log, Golden("three_sessions_by_date.log"));
+    WriteThreeSessionsParams(dir.Log);
+    const TRun run = dir.Run({"export", "june.log", "--format", "json"});
+    QCOMPARE(run.Status, 0);
+    QJsonParseError error;
+    const QJsonDocument json = QJsonDocument::fromJson(run.Out, &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    const QJsonObject root = json.object();
+    QCOMPARE(root["service"].toString(), QString("America On Line"));
+    QCOMPARE(root["labels"].toArray(), (QJsonArray{"Timed", "Free", "(T3)", "(T4)"}));
+
+    const QJsonArray sessions = root["sessions"].toArray();
+    QCOMPARE(sessions.size(), 3);
+    QCOMPARE(sessions[1].toObject(), (QJsonObject{{"start", "1996-02-20T19:30:00"},
+                                                  {"user", "Lee"},
+                                                  {"timers", QJsonArray{2700, 0, 0, 0}},
+                                                  {"total", 2700}}));
+    QCOMPARE(sessions[0].toObject()["start"].toString(), QString("1996-03-02T21:05:00"));
+    QCOMPARE(sessions[2].toObject()["timers"].toArray(), (QJsonArray{3600, 600, 0, 0}));
+
+    // The two billing cycles of the report, their figures as it shows them.
+    const QJsonArray billing = root["billing"].toArray();
+    QCOMPARE(billing.size(), 2);
+    QCOMPARE(billing[0].toObject(), (QJsonObject{{"from", "1996-01-15"},
+                                                 {"to", "1996-02-14"},
+                                                 {"timers", QJsonArray{0.0, 0.0, 0.0, 0.0}},
+                                                 {"combined", 0.0},
+                                                 {"total", 9.95}}));
+    QCOMPARE(billing[1].toObject(), (QJsonObject{{"from", "1996-02-15"},
+                                                 {"to", "1996-03-14"},
+                                                 {"timers", QJsonArray{3.69, 0.0, 0.0, 0.0}},
+                                                 {"combined", 0.0},
+                                                 {"total", 13.64}}));
+
+    QCOMPARE(root["totals"].toObject(), (QJsonObject{{"timers", QJsonArray{11700, 1800, 0, 0}}, {"total", 13500}}));
+    const QJsonArray users = root["users"].toArray();
+    QCOMPARE(users.size(), 2);
+    QCOMPARE(users[0].toObject(),
+             (QJsonObject{{"user", "Lee"}, {"timers", QJsonArray{2700, 0, 0, 0}}, {"total", 2700}}));
+    QCOMPARE(users[1].toObject(),
+             (QJsonObject{{"user", "Pat"}, {"timers", QJsonArray{9000, 1800, 0, 0}}, {"total", 10800}}));
+  }
+
+  void exportOutputThatCannotBeWritten() {
+    TToolDir dir;
+    WriteFileBytes(dir.Log, Golden("three_sessions_by_date.log"));
+    QProcess process;
+    process.setWorkingDirectory(dir.Dir.path());
+    process.setStandardOutputFile("/dev/full");
+    process.start(TICKWELL_LOG_EXE, {"export", "june.log", "--format", "csv"});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 1);
+    QCOMPARE(process.readAllStandardError(), QByteArray("tickwell-log: cannot write to standard output\n"));
+  }
+
+  void exportOfWhatIsNoLog_data() {
+    QTest::addColumn<QByteArray>("contents");  // empty: no file at all
+    QTest::addColumn<QByteArray>("message");
+    QTest::addRow("missing") << QByteArray() << QByteArray("does not exist");
+    QTest::addRow("no heading") << QByteArray("notes\r\n") << QByteArray("june.log has no session heading");
+    QTest::addRow("damaged") << QByteArray(DamagedReport().c_str()) << QByteArray("june.log, line 15");
+  }
+
+  void exportOfWhatIsNoLog() {
+    QFETCH(QByteArray, contents);
+    QFETCH(QByteArray, message);
+    TToolDir dir;
+    if (!contents.isEmpty()) WriteFileBytes(dir.Log, contents.toStdString());
+    const std::map<QString, std::string> before = dir.Files();
+    const TRun run = dir.Run({"export", "june.log", "--format", "json"});
+    QCOMPARE(run.Status, 1);
+    QCOMPARE(run.Out, QByteArray());
+    QVERIFY2(run.Err.startsWith("tickwell-log: ") && run.Err.contains(message), run.Err.constData());
+    QCOMPARE(run.Err.count('\n'), 1);
+    QVERIFY(dir.Files() == before);
+  }
+
+  void badArguments_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("now");
+    QTest::addColumn<QByteArray>("message");
+    const QString start = "--start=1996-03-02 21:05";
+    QTest::addRow("no command") << QStringList{} << Now << QByteArray("no command given");
+    QTest::addRow("unknown command") << QStringList{"append", "june.log"} << Now << QByteArray("unknown command");
+    QTest::addRow("no log") << QStringList{"update"} << Now << QByteArray("update: no LOG given");
+    QTest::addRow("empty log") << QStringList{"update", ""} << Now << QByteArray("update: the LOG path is empty");
+    QTest::addRow("two logs") << QStringList{"update", "june.log", "july.log"} << Now
+                              << QByteArray("update: unexpected argument 'july.log'");
+    QTest::addRow("unknown option") << QStringList{"update", "june.log", "--minutes", "5"} << Now
+                                    << QByteArray("update: Unknown option 'minutes'");
+    QTest::addRow("missing value") << QStringList{"update", "june.log", "--start"} << Now
+                                   << QByteArray("update: Missing value after '--start'");
+    QTest::addRow("value for a flag") << QStringList{"update", "june.log", "--by-name=yes"} << Now
+                                      << QByteArray("update: Unexpected value after '--by-name'");
+    QTest::addRow("option twice") << QStringList{"update", "june.log", start, start} << Now
+                                  << QByteArray("update: --start is given more than once");
+    QTest::addRow("user without start") << QStringList{"update", "june.log", "--user", "Pat"} << Now
+                                        << QByteArray("which needs --start");
+    QTest::addRow("secs without start") << QStringList{"update", "june.log", "--secs", "1,2,3,4"} << Now
+                                        << QByteArray("which needs --start");
+    for (const char* date : {"03/02/96 21:05", "1996-02-30 21:05", "1996-03-02 24:00", "1996-03-02", "1996-3-2 21:05",
+                             "1996-03-02 21:05:60"})
+      QTest::addRow("start %s", date) << QStringList{"update", "june.log", "--start", date} << Now
+                                      << QByteArray("update: --start takes a local date and time");
+    QTest::addRow("start outside two-digit years") << QStringList{"update", "june.log", "--start", "2007-01-01 10:00"}
+                                                   << Now << QByteArray("a session must start between 1907 and 2006");
+    for (const char* secs : {"1,2,3", "1,2,3,4,5", "-1,0,0,0", "a,0,0,0", "1,,3,4", "1.5,0,0,0", ""})
+      QTest::addRow("secs '%s'", secs) << QStringList{"update", "june.log", start, "--secs", secs} << Now
+                                       << QByteArray("update: --secs takes four whole numbers");
+    QTest::addRow("secs beyond a session") << QStringList{"update", "june.log", start, "--secs", "2147483647,1,0,0"}
+                                           << Now << QByteArray("more seconds than a session can hold");
+    QTest::addRow("line break in the user")
+        << QStringList{"update", "june.log", start, "--user", "Pat\nLee"} << Now << QByteArray("control character");
+    QTest::addRow("start without user") << QStringList{"start", "june.log"} << Now
+                                        << QByteArray("start: --user NAME is required");
+    for (const char* timer : {"0", "5", "x", "1.0"})
+      QTest::addRow("timer %s", timer) << QStringList{"start", "june.log", "--user", "Kim", "--timer", timer} << Now
+                                       << QByteArray("start: --timer takes a timer number from 1 to 4");
+    QTest::addRow("stop with a user") << QStringList{"stop", "june.log", "--user", "Kim"} << Now
+                                      << QByteArray("stop: Unknown option 'user'");
+    QTest::addRow("check with a format") << QStringList{"check", "june.log", "--format", "csv"} << Now
+                                         << QByteArray("check: Unknown option 'format'");
+    QTest::addRow("export without format")
+        << QStringList{"export", "june.log"} << Now << QByteArray("export: --format csv|json is required");
+    QTest::addRow("export as xml") << QStringList{"export", "june.log", "--format", "xml"} << Now
+                                   << QByteArray("export: --format takes csv or json, not 'xml'");
+    QTest::addRow("clock override") << QStringList{"check", "june.log"} << QString("yesterday")
+                                    << QByteArray("TICKWELL_LOG_NOW takes");
+  }
+
+  void badArguments() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, now);
+    QFETCH(QByteArray, message);
+    TToolDir dir;
+    WriteFileBytes(dir.Log, Golden("three_sessions_by_date.log"));
+    const std::map<QString, std::string> before = dir.Files();
+    const TRun run = dir.Run(args, now);
+    QCOMPARE(run.Status, 2);
+    QCOMPARE(run.Out, QByteArray());
+    QVERIFY2(run.Err.startsWith("tickwell-log: ") && run.Err.contains(message), run.Err.constData());
+    QCOMPARE(run.Err.count('\n'), 1);
+    QVERIFY(dir.Files() == before);
+  }
+};
+
+QTEST_GUILESS_MAIN(TestTickwellLog)
+#include "test_tickwell_log.moc"
