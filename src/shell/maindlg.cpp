@@ -631,16 +631,24 @@ void TMainDlg::SaveProgramSettings() {
 
 bool TMainDlg::FormClose(bool ask) {
   if (Closed_) return true;
-  // Ended without a question: a pending session stays in its journal and
-  // comes back at the next start.
   if (!ask) {
-    // The whole seconds run up to now are counted before they are kept.
+    // Ended without a question: a pending session stays in its journal and
+    // comes back at the next start. The whole seconds run up to now are
+    // counted before they are kept.
     Clock_.Timer1Timer();
     Journal_.OnSignal();
+    SaveProgramSettings();
+    // The program may be ending from inside a command's message box, whose
+    // command still runs to its end: the entry table goes with the program.
+    Closed_ = true;
+    return true;
   }
-  if (ask && (State_.SessionStart > 0.0 || State_.LogDirty)) {
-    if (Services_.Messages.Question(Caption,
-                                    "Some changes have not been saved. Would you like to Update the Log file?")) {
+  if (State_.SessionStart > 0.0 || State_.LogDirty) {
+    const bool update = Services_.Messages.Question(
+        Caption, "Some changes have not been saved. Would you like to Update the Log file?");
+    // A termination signal while the question was open has ended the program.
+    if (Closed_) return true;
+    if (update) {
       try {
         UpdateLog(State_.LogPath, Log_);
       } catch (const std::exception& error) {
@@ -654,8 +662,6 @@ bool TMainDlg::FormClose(bool ask) {
     } else {
       Journal_.OnCloseNo();
     }
-    // The program may have been ended while the question was open.
-    if (Closed_) return true;
   }
   SaveProgramSettings();
   State_.EntryTable.reset();

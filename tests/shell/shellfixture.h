@@ -15,10 +15,21 @@
 #include "shell/app.h"
 #include "timing/timerbar.h"
 
+// Message boxes that can run something while a question is up, as an event
+// arriving during its modal loop would.
+class THookedMessages : public TTestMessages {
+ public:
+  std::function<void()> WhileAsking;
+  bool Question(const std::string& caption, const std::string& text) override {
+    if (WhileAsking) WhileAsking();
+    return TTestMessages::Question(caption, text);
+  }
+};
+
 // The whole program on test doubles, in a temporary home directory.
 struct TShellFixture {
   QTemporaryDir Home;
-  TTestMessages Messages;
+  THookedMessages Messages;
   TTestFileDialog FileDialog;
   TTestClock Clock{EncodeDateTime(1996, 3, 2, 21, 5)};
   TTestTicks Ticks;

@@ -87,6 +87,22 @@ class TestPending : public QObject {
     QCOMPARE(Count(ReadFileBytes(log), SessionLine), 1);
   }
 
+  // A termination signal while the close question is up ends the program
+  // there: the answer that follows changes nothing.
+  void terminationDuringTheCloseQuestion() {
+    TTickwellApp& app = F->Start();
+    const std::string before = ReadFileBytes(app.State().LogPath);
+    app.TimerBtnDlg().TimerBtnClick(0);
+    F->Ticks.Advance(4000);
+    F->Messages.WhileAsking = [&] { QVERIFY(app.EndWithoutQuestion()); };
+    F->Messages.ExpectQuestion(true);
+    QVERIFY(app.MainDlg().close());
+    QCOMPARE(ReadFileBytes(app.State().LogPath), before);
+    QVERIFY(FileExists(Journal()));
+    QVERIFY(FileExists(F->InHome("tickwell.ini")));
+    QCOMPARE(app.State().TimerSecs[0], 4);
+  }
+
   void noJournalOnceNoSessionIsPending_data() {
     QTest::addColumn<QString>("ending");
     QTest::addRow("Clear") << "clear";
