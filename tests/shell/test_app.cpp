@@ -61,13 +61,14 @@ class TProgramRun {
     process.start(Program, {});
   }
 
-  // Started, its log created and its socket listening.
+  // Started, its log created (the parameter file is written last) and its
+  // socket listening.
   bool WaitUntilRunning(QProcess& process) {
     return process.waitForStarted(10000) && QTest::qWaitFor(
                                                 [&] {
                                                   QLocalSocket probe;
                                                   probe.connectToServer(SocketPath());
-                                                  return QFile::exists(InBin("default.log")) &&
+                                                  return QFile::exists(InBin("default.lgi")) &&
                                                          probe.waitForConnected(100);
                                                 },
                                                 20000);
