@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +14,7 @@
 #include "platform/datetime.h"
 #include "platform/errors.h"
 #include "platform/format.h"
+#include "platform/savefile.h"
 #include "platform/text.h"
 #include "timing/clock.h"
 
@@ -364,16 +364,7 @@ bool WriteLog(const std::string& path, const TEntryTable& table, int count, cons
   }
   // The new report goes to a temporary file beside the log and replaces it
   // only once it is complete and on disk, so a failure keeps the old report.
-  QSaveFile file(QFile::decodeName(QByteArray::fromStdString(path)));
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  // An uncommitted QSaveFile removes its temporary file. The flush is checked
-  // here because commit() does not see an error in writing out its buffer
-  // (a full disk would otherwise put a cut report in place of the log).
-  if (file.write(report.data(), static_cast<qint64>(report.size())) != static_cast<qint64>(report.size()) ||
-      !file.flush() || file.error() != QFileDevice::NoError) {
-    return false;
-  }
-  if (!file.commit()) return false;
+  if (!SaveFileWhole(path, report)) return false;
   // Only a report that is safely in place is followed by its parameters.
   WriteLogParams(path, snapshot.Params);
   return true;

@@ -1,13 +1,13 @@
 #include "platform/inifile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
 
 #include "platform/errors.h"
+#include "platform/savefile.h"
 #include "platform/text.h"
 
 namespace {
@@ -235,12 +235,7 @@ void TIniFile::UpdateFile() {
     content += line;
     content += "\r\n";
   }
-  QSaveFile file(QFile::decodeName(QByteArray::fromStdString(FileName_)));
-  const bool written =
-      file.open(QIODevice::WriteOnly) &&
-      file.write(content.data(), static_cast<qint64>(content.size())) == static_cast<qint64>(content.size()) &&
-      file.flush() &&  // commit() does not notice a failed flush of the last buffer
-      file.commit();
+  const bool written = SaveFileWhole(FileName_, content);
   if (!written) throw EInOutError("Unable to write to " + FileName_);
   Changed_ = false;
 }

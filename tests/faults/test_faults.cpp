@@ -1,0 +1,229 @@
+// The log under faults: a disk that fills at any point of an update, and a
+// process killed at random points of its updates. After each, the log reads
+// back whole and holds every session of before or every session of after.
+// (A log whose directory is a regular file and a parameter file whose place a
+// directory takes are in test_logcycle.)
+//
+// The tests run as root in CI, where permission bits stop no write: the faults
+// here are a file size limit (RLIMIT_FSIZE, with SIGXFSZ ignored) and SIGKILL.
+
+#include <unistd.h>
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <random>
+
+#include "../support/filesizelimit.h"
+#include "../support/testservices.h"
+#include "faultsessions.h"
+#include "log/logparams.h"
+#include "log/logreader.h"
+#include "platform/inifile.h"
+#include "platform/paths.h"
+
+namespace {
+
+// The sessions of the log at path, newest first; fails the test when the file
+// does not read back whole.
+std::vector<TLogEntry> ReadSessions(const std::string& path) {
+  auto table = std::make_unique<TEntryTable>();
+  std::int16_t count = 0;
+  TQuietMessages messages;
+  TReadContext context{messages, DefaultRegional(), 2026};
+  try {
+    if (!ReadLog(path, *table, count, context)) {
+      QTest::qFail("the log has no session heading", __FILE__, __LINE__);
+      return {};
+    }
+  } catch (const EProgramError& error) {
+    QTest::qFail(("the log does not read back: " + error.Message()).c_str(), __FILE__, __LINE__);
+    return {};
+  }
+  return {table->begin(), table->begin() + count};
+}
+
+std::string ReportOf(const std::vector<TLogEntry>& entries) {
+  auto table = std::make_unique<TEntryTable>();
+  std::copy(entries.begin(), entries.end(), table->begin());
+  return BuildReport(*table, static_cast<int>(entries.size()), FaultSnapshot(0), DefaultRegional());
+}
+
+// Sessions first .. last, newest first, as a log holds them.
+std::vector<TLogEntry> SessionsUpTo(std::int64_t first, std::int64_t last) {
+  std::vector<TLogEntry> entries;
+  for (std::int64_t k = last; k >= first; --k)
+    entries.push_back(MakeSessionEntry("Kill", SessionStartOf(k), SecsOf(k)));
+  return entries;
+}
+
+QStringList Files(const QTemporaryDir& dir) {
+  return QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden, QDir::Name);
+}
+
+// The program around one update of the log at Path.
+struct TUpdate {
+  explicit TUpdate(const QTemporaryDir& dir)
+      : Path(QDir(dir.path()).filePath("JUNE.LOG").toStdString()), Context{State, Host, Messages, Clock, Regional} {
+    State.EntryTable = std::make_unique<TEntryTable>();
+  }
+  bool Add(std::int64_t k) {
+    State.SessionStart = SessionStartOf(k);
+    State.TimerSecs = SecsOf(k);
+    Host.Session = k;
+    return UpdateLog(Path, Context);
+  }
+  std::string Path;
+  TSharedState State;
+  TFaultHost Host;
+  TQuietMessages Messages;
+  TFixedClock Clock;
+  TRegional Regional = DefaultRegional();
+  TLogContext Context;
+};
+
+}  // namespace
+
+class TestFaults : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // The disk fills at every point from the first byte of the new report to
+  // the last of the parameter file. The parameter file carries notes of its
+  // own that make it larger than the report, so the limit can fall between
+  // the two files too.
+  void diskFillsAtEveryPointOfAnUpdate() {
+    constexpr std::int64_t Logged = 29;  // sessions 0..29 are in the log; 30 is added
+    std::string notes = "\r\n[Notes]\r\n";
+    for (int i = 0; i < 120; ++i) notes += "Line" + std::to_string(i) + "=kept by the program, written by hand\r\n";
+    auto prepare = [&](const QTemporaryDir& dir) {
+      const std::string path = QDir(dir.path()).filePath("JUNE.LOG").toStdString();
+      WriteFileBytes(path, ReportOf(SessionsUpTo(0, Logged)));
+      WriteLogParams(path, FaultSnapshot(Logged).Params);
+      WriteFileBytes(ParamFileName(path), ReadFileBytes(ParamFileName(path)) + notes);
+    };
+
+    // What a whole update makes of the two files.
+    QTemporaryDir cleanDir;
+    prepare(cleanDir);
+    TUpdate clean(cleanDir);
+    const std::string oldLog = ReadFileBytes(clean.Path);
+    const std::string oldParams = ReadFileBytes(ParamFileName(clean.Path));
+    QVERIFY(clean.Add(Logged + 1));
+    const std::string newLog = ReadFileBytes(clean.Path);
+    const std::string newParams = ReadFileBytes(ParamFileName(clean.Path));
+    QCOMPARE(newLog, ReportOf(SessionsUpTo(0, Logged + 1)));
+    QVERIFY(newParams != oldParams);
+    QVERIFY2(newLog.size() < oldParams.size() && oldParams.size() <= newParams.size(),
+             qPrintable(QString("%1 %2 %3").arg(newLog.size()).arg(oldParams.size()).arg(newParams.size())));
+
+    std::vector<std::size_t> limits{newLog.size() - 1, newLog.size(), newParams.size() - 1, newParams.size()};
+    for (std::size_t limit = 0; limit < newParams.size() + 64; limit += 53) limits.push_back(limit);
+    for (const std::size_t limit : limits) {
+      const QByteArray where = "limit " + QByteArray::number(static_cast<qulonglong>(limit));
+      QTemporaryDir dir;
+      prepare(dir);
+      TUpdate update(dir);
+      bool updated = false;
+      {
+        TFileSizeLimit fileSize(limit);
+        QVERIFY(fileSize.Ok());
+        updated = update.Add(Logged + 1);
+      }
+      const std::string log = ReadFileBytes(update.Path);
+      const std::string params = ReadFileBytes(ParamFileName(update.Path));
+      QVERIFY2(Files(dir) == (QStringList{"JUNE.LOG", "JUNE.lgi"}), where);
+      if (limit < newLog.size()) {
+        // Nothing changed, and the session waits for the next update.
+        QVERIFY2(!updated && log == oldLog && params == oldParams, where);
+        QVERIFY2(update.Messages.Failure == "An error occurred writing JUNE.LOG", where);
+        QVERIFY2(update.State.SessionStart == SessionStartOf(Logged + 1), where);
+      } else if (limit < newParams.size()) {
+        // The session is in the report; the old parameters stay whole.
+        QVERIFY2(updated && log == newLog && params == oldParams, where);
+        QVERIFY2(update.Messages.Failure == "Unable to write to " + ParamFileName(update.Path), where);
+        QVERIFY2(update.State.SessionStart == 0.0, where);
+      } else {
+        QVERIFY2(updated && log == newLog && params == newParams && update.Messages.Failure.empty(), where);
+      }
+    }
+  }
+
+  // A helper process adds session after session to one log and is killed at
+  // a random moment, a few hundred times. After every kill the log is the
+  // report of a whole number of updates: sessions up to some n, none missing,
+  // none torn, none lost from before; its parameter file is whole and from
+  // an update whose report is in place; temporaries do not pile up.
+  void killedAtRandomPointsOfAnUpdate() {
+    QTemporaryDir dir;
+    const std::string path = QDir(dir.path()).filePath("JUNE.LOG").toStdString();
+    std::mt19937 random(20260101);
+    std::uniform_int_distribution<int> delayUs(0, 20000);
+    std::int64_t logged = -1;         // the newest session in the log
+    std::int64_t paramsSession = -1;  // the session whose update wrote the parameter file
+    constexpr int Kills = 300;
+    for (int round = 0; round < Kills; ++round) {
+      const QByteArray where = "kill " + QByteArray::number(round);
+      QProcess helper;
+      helper.start(TICKWELL_UPDATELOOP, {QString::fromStdString(path), QString::number(logged + 1)});
+      QVERIFY2(helper.waitForStarted(), where);
+      QVERIFY2(helper.waitForReadyRead(10000) && helper.readLine() == "ready\n", where);
+      usleep(static_cast<useconds_t>(delayUs(random)));
+      helper.kill();
+      QVERIFY2(helper.waitForFinished(10000), where);
+      // Killed, not ended by a failed update of its own.
+      QVERIFY2(helper.exitStatus() == QProcess::CrashExit, helper.readAllStandardError().constData());
+
+      // A write cut short by the kill may leave its temporary; the next write
+      // removes it, so there is never more than one per file.
+      QStringList files = Files(dir);
+      const QByteArray listing = where + ": " + files.join(' ').toUtf8();
+      const auto temporaries = [&](const QString& file) {
+        return files.removeIf([&](const QString& name) { return name.startsWith("." + file + ".tickwell-"); });
+      };
+      QVERIFY2(temporaries("JUNE.LOG") <= 1 && temporaries("JUNE.lgi") <= 1, listing.constData());
+      if (logged < 0 && !files.contains("JUNE.LOG")) {
+        QVERIFY2(files.isEmpty(), listing.constData());
+        continue;  // killed before its first update was in place
+      }
+      QVERIFY2(files == (QStringList{"JUNE.LOG", "JUNE.lgi"}) || (logged < 0 && files == QStringList{"JUNE.LOG"}),
+               listing.constData());
+      const std::vector<TLogEntry> entries = ReadSessions(path);
+      QVERIFY2(!entries.empty(), where);
+      const std::int64_t newest = SessionOf(entries.front().Started);
+      QVERIFY2(newest >= logged, where);
+      // A full log keeps its newest 800.
+      const std::int64_t oldest = std::max<std::int64_t>(0, newest - (MaxLogEntries - 1));
+      QVERIFY2(ReadFileBytes(path) == ReportOf(SessionsUpTo(oldest, newest)), where);
+
+      if (QFile::exists(QString::fromStdString(ParamFileName(path)))) {
+        const TIniFile params(ParamFileName(path));
+        const std::string cmdLine = params.ReadString("Parameters", "CmdLine", "");
+        // From an update whose report is in place: the last one, or an earlier
+        // one when later updates were killed between their two files.
+        const QString prefix = "dialer --session ";
+        const QString text = QString::fromStdString(cmdLine);
+        bool isNumber = false;
+        const std::int64_t session = text.startsWith(prefix) ? text.mid(prefix.size()).toLongLong(&isNumber) : -1;
+        QVERIFY2(isNumber && session >= paramsSession && session <= newest,
+                 qPrintable(where + " log " + QString::number(newest) + " params " + text));
+        paramsSession = session;
+        // Whole: its last key is there.
+        QVERIFY2(params.ReadString("Billing", "MonFee", "") == "19.95" && params.ValueExists("Billing", "T4Cost"),
+                 where);
+      }
+      logged = newest;
+    }
+    // The kills fell while updates were going on, not only before the first.
+    QVERIFY2(logged >= Kills, QByteArray::number(static_cast<qlonglong>(logged)));
+    // The next whole update leaves the log and its parameter file alone.
+    TUpdate last(dir);
+    QVERIFY(last.Add(logged + 1));
+    QCOMPARE(Files(dir), (QStringList{"JUNE.LOG", "JUNE.lgi"}));
+  }
+};
+
+QTEST_GUILESS_MAIN(TestFaults)
+#include "test_faults.moc"

@@ -1,0 +1,37 @@
+// Adds sessions first, first + 1, ... to the log named on the command line,
+// one UpdateLog each, until it is killed. Prints "ready" before the first.
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "faultsessions.h"
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: updateloop LOG FIRST\n");
+    return 2;
+  }
+  const std::string path = argv[1];
+  std::int64_t k = std::strtoll(argv[2], nullptr, 10);
+
+  TSharedState state;
+  state.EntryTable = std::make_unique<TEntryTable>();
+  TFaultHost host;
+  TQuietMessages messages;
+  TFixedClock clock;
+  const TRegional regional = DefaultRegional();
+  TLogContext context{state, host, messages, clock, regional};
+
+  std::puts("ready");
+  std::fflush(stdout);
+  for (;; ++k) {
+    state.SessionStart = SessionStartOf(k);
+    state.TimerSecs = SecsOf(k);
+    host.Session = k;
+    if (!UpdateLog(path, context) || !messages.Failure.empty()) {
+      std::fprintf(stderr, "update %lld failed: %s\n", static_cast<long long>(k), messages.Failure.c_str());
+      return 1;
+    }
+  }
+}
