@@ -427,6 +427,20 @@ class TestTickwellLog : public QObject {
     QVERIFY(!QDir(dir.Dir.filePath("nowhere")).exists());
   }
 
+  // The report holds the session even though its parameters could not follow:
+  // done, so that a script does not add the session a second time.
+  void parameterFileFailureAfterTheReport() {
+    TToolDir dir;
+    QVERIFY(QDir(dir.Dir.path()).mkdir("june.lgi"));
+    QCOMPARE(dir.Run({"start", "june.log", "--user", "Kim"}).Status, 0);
+    const TRun run = dir.Run({"stop", "june.log"}, "1996-03-10 12:01:00");
+    QCOMPARE(run.Status, 0);
+    QCOMPARE(run.Err,
+             QByteArray("tickwell-log: Unable to write to " + QByteArray::fromStdString(dir.Path("june.lgi")) + "\n"));
+    QVERIFY(!FileExists(SessionFileName(dir.Log)));
+    QCOMPARE(dir.Logged().size(), std::size_t{1});
+  }
+
   void exportCsv() {
     TToolDir dir;
     WriteFileBytes(dir.Log, Golden("three_sessions_by_name.log"));
