@@ -435,8 +435,7 @@ class TestTickwellLog : public QObject {
     QCOMPARE(dir.Run({"start", "june.log", "--user", "Kim"}).Status, 0);
     const TRun run = dir.Run({"stop", "june.log"}, "1996-03-10 12:01:00");
     QCOMPARE(run.Status, 0);
-    QCOMPARE(run.Err,
-             QByteArray("tickwell-log: Unable to write to " + QByteArray::fromStdString(dir.Path("june.lgi")) + "\n"));
+    QCOMPARE(run.Err, QByteArray("tickwell-log: Unable to write to june.lgi\n"));
     QVERIFY(!FileExists(SessionFileName(dir.Log)));
     QCOMPARE(dir.Logged().size(), std::size_t{1});
   }
