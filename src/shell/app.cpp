@@ -12,6 +12,7 @@
 #include <QSessionManager>
 #include <QStandardPaths>
 #include <QTimer>
+#include <functional>
 
 #include "dialogs/autorun.h"
 #include "dialogs/svcfees.h"
@@ -243,5 +244,16 @@ int RunTickwell(int argc, char* argv[]) {
   if (!shotWindow.isEmpty() && !shotFile.isEmpty()) ScheduleScreenshot(app, help, shotWindow, shotFile);
 
   app.Start();
+
+  // For tools/bench: "startup" closes the main window once the start has run
+  // (the start-up figure); "timing" starts timer 1 as the timer bar's first
+  // button would and leaves it counting (the cost of a running timer). Posted
+  // twice, so that they come after what the start posts.
+  const QString bench = qEnvironmentVariable("TICKWELL_BENCH");
+  const auto afterStart = [&app](std::function<void()> action) {
+    QTimer::singleShot(0, &app.MainDlg(), [&app, action] { QTimer::singleShot(0, &app.MainDlg(), action); });
+  };
+  if (bench == "startup") afterStart([&app] { app.MainDlg().close(); });
+  if (bench == "timing") afterStart([&app] { app.TimerBtnDlg().TimerBtnClick(0); });
   return QApplication::exec();
 }

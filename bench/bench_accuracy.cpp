@@ -1,0 +1,78 @@
+// The session clock over a simulated ten hours whose wake-ups come up to
+// 400 ms late or early: prints the largest difference, in seconds, between
+// the counted seconds and the whole seconds that truly elapsed, looked at
+// just before and just after every wake-up.
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
+#include "timing/clock.h"
+
+namespace {
+
+class TSimTicks : public ITickSource {
+ public:
+  std::uint32_t GetTickCount() override { return Now; }
+  std::uint32_t Now = 4000000000u;  // wraps during the run
+};
+
+class TSimTimer : public IWindowTimer {
+ public:
+  void SetInterval(std::uint16_t milliseconds) override { Interval_ = milliseconds; }
+  std::uint16_t Interval() const override { return Interval_; }
+  void SetEnabled(bool enabled) override { Enabled_ = enabled; }
+  bool Enabled() const override { return Enabled_; }
+
+ private:
+  std::uint16_t Interval_ = 999;
+  bool Enabled_ = false;
+};
+
+class TNoView : public IClockView {
+ public:
+  std::string TimerLabel(int) override { return "Timed"; }
+  void SetTimerValue(int, const std::string&) override {}
+  void SetBarCaption(const std::string&) override {}
+  void SetTimerButtonRed(int, bool) override {}
+};
+
+class TNoClock : public IClock {
+ public:
+  TDateTime Now() override { return 729000.5; }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const unsigned seed = argc > 1 ? static_cast<unsigned>(std::strtoul(argv[1], nullptr, 10)) : 10u;
+  TSharedState state;
+  TSimTicks ticks;
+  TSimTimer timer;
+  TNoView view;
+  TNoClock clock;
+  TSessionClock sessionClock(state, ticks, timer, view, clock);
+  std::mt19937 random(seed);
+  std::uniform_int_distribution<int> jitter(-400, 400);
+
+  const std::uint32_t start = ticks.Now;
+  sessionClock.TimerBtnClick(0);
+  constexpr std::int64_t TenHours = 10LL * 3600 * 1000;
+  std::int64_t elapsed = 0;
+  std::int64_t worst = 0;
+  std::int64_t wakeUps = 0;
+  while (elapsed < TenHours) {
+    const std::int64_t wait = std::max<std::int64_t>(1, timer.Interval() + jitter(random));
+    elapsed += wait;
+    ticks.Now = start + static_cast<std::uint32_t>(elapsed);
+    const std::int64_t trueSecs = elapsed / 1000;
+    worst = std::max(worst, std::abs(trueSecs - state.TimerSecs[0]));
+    sessionClock.Timer1Timer();
+    ++wakeUps;
+    worst = std::max(worst, std::abs(trueSecs - state.TimerSecs[0]));
+  }
+  std::printf("%lld %lld %lld\n", static_cast<long long>(worst), static_cast<long long>(wakeUps),
+              static_cast<long long>(state.TimerSecs[0]));
+  return 0;
+}
