@@ -58,7 +58,7 @@ class TestSoak : public QObject {
     TLogContext context{state, host, messages, clock, regional};
     const std::string path = QDir(dir.path()).filePath("SOAK.LOG").toStdString();
 
-    long residentAt500 = 0;
+    [[maybe_unused]] long residentAt500 = 0;  // compared only without AddressSanitizer
     int tooMany = 0;
     int almostFull = 0;
     for (std::int64_t k = 0; k < 2000; ++k) {
