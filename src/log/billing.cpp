@@ -1,0 +1,238 @@
+#include "log/billing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "platform/convert.h"
+#include "platform/text.h"
+
+namespace {
+
+// The report spells CompuServe the way the service does.
+constexpr std::array<const char*, 5> ReportServiceNames{"America On Line", "CompuServe", "Prodigy", "Internet",
+                                                        "Other"};
+
+bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int DaysInMonth(int year, int month) {
+  static constexpr std::array<int, 12> Days{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return month == 2 && IsLeapYear(year) ? 29 : Days[static_cast<std::size_t>(month - 1)];
+}
+
+// A fee text as the billing uses it: nothing when the text is empty or, in a
+// hand-edited parameter file, not a number at all.
+std::optional<long double> FeeNumber(const std::string& text, const TRegional& regional) {
+  if (text.empty()) return std::nullopt;
+  const std::optional<long double> value = TryStrToFloat(text, regional.DecimalSeparator);
+  // A figure beyond what 32 bits hold would print as garbage.
+  if (!value || !(std::fabs(*value) <= static_cast<long double>(std::numeric_limits<float>::max())))
+    return std::nullopt;
+  return value;
+}
+
+// A fee taken as a 32-bit figure; a text that does not convert counts as 0.
+double FeeFigure(const std::string& text, const TRegional& regional) {
+  const std::optional<long double> value = FeeNumber(text, regional);
+  return value ? static_cast<double>(static_cast<float>(*value)) : 0.0;
+}
+
+// Free hours as whole seconds, a half going to the even neighbour.
+std::int64_t FreeSeconds(long double hours) {
+  const long double seconds = hours * 3600.0L;
+  long double whole = std::floor(seconds);
+  const long double fraction = seconds - whole;
+  if (fraction > 0.5L || (fraction == 0.5L && std::fmod(whole, 2.0L) != 0.0L)) whole += 1.0L;
+  constexpr long double Limit = 4.0e18L;
+  return static_cast<std::int64_t>(std::clamp(whole, -Limit, Limit));
+}
+
+// The billing day, or nothing when the text does not name a day of a month:
+// then one cycle covers the whole log.
+std::optional<int> BillingDay(const std::string& text) {
+  const std::optional<std::int32_t> day = TryStrToInt(text);
+  if (!day || *day < 1 || *day > 31) return std::nullopt;
+  return *day;
+}
+
+// One month's cycle boundary: the billing day, or the month's last day when
+// the month is shorter.
+TDateTime Boundary(int year, int month, int day) {
+  return EncodeDate(year, month, std::min(day, DaysInMonth(year, month)));
+}
+
+void NextMonth(int& year, int& month) {
+  if (++month > 12) {
+    month = 1;
+    ++year;
+  }
+}
+
+void PreviousMonth(int& year, int& month) {
+  if (--month < 1) {
+    month = 12;
+    --year;
+  }
+}
+
+class TBillingWalk {
+ public:
+  TBillingWalk(const TEntryTable& table, int count, const TFeeSchedule& fees, const TRegional& regional)
+      : Table_(table), Count_(std::clamp(count, 0, MaxLogEntries)), Fees_(fees) {
+    // Each fee text is taken as a number once for all the rows.
+    Monthly_ = FeeFigure(fees.MonFee, regional);
+    for (std::size_t k = 0; k < 4; ++k) {
+      if (const std::optional<long double> free = FeeNumber(fees.TFree[k], regional))
+        TimerFree_[k] = FreeSeconds(*free);
+      TimerRate_[k] = FeeFigure(fees.TCost[k], regional);
+    }
+    if (const std::optional<long double> free = FeeNumber(fees.ComFree, regional)) CombinedFree_ = FreeSeconds(*free);
+    CombinedRate_ = FeeFigure(fees.ComCost, regional);
+  }
+
+  TBilling Compute() {
+    TBilling billing;
+    BuildNameList(billing);
+    SumUsers(billing);
+    if (Count_ > 0) BillingRows(billing.Rows);
+    return billing;
+  }
+
+ private:
+  const TLogEntry& Entry(int i) const { return Table_[static_cast<std::size_t>(i)]; }
+  const TLogEntry& Newest() const { return Entry(0); }
+  const TLogEntry& Oldest() const { return Entry(Count_ - 1); }
+
+  // The distinct names, each spelt as in its newest entry, in case-insensitive
+  // order, and each entry's place in that list.
+  void BuildNameList(TBilling& billing) const {
+    std::vector<int> firstEntry;  // per listed name, the entry it came from
+    std::vector<int> listedAs(static_cast<std::size_t>(Count_));
+    for (int i = 0; i < Count_; ++i) {
+      const std::string& name = Entry(i).Name;
+      auto at = std::lower_bound(firstEntry.begin(), firstEntry.end(), name, [this](int listed, const std::string& n) {
+        return CompareTextAscii(Entry(listed).Name, n) < 0;
+      });
+      if (at == firstEntry.end() || !SameTextAscii(Entry(*at).Name, name)) at = firstEntry.insert(at, i);
+      listedAs[static_cast<std::size_t>(i)] = *at;
+    }
+    // Where each listed name's first entry stands in the list.
+    std::vector<int> place(static_cast<std::size_t>(Count_));
+    billing.Users.resize(firstEntry.size());
+    for (std::size_t n = 0; n < firstEntry.size(); ++n) {
+      billing.Users[n].Name = Entry(firstEntry[n]).Name;
+      place[static_cast<std::size_t>(firstEntry[n])] = static_cast<int>(n);
+    }
+    billing.UserOf.resize(static_cast<std::size_t>(Count_));
+    for (std::size_t i = 0; i < billing.UserOf.size(); ++i)
+      billing.UserOf[i] = place[static_cast<std::size_t>(listedAs[i])];
+  }
+
+  void SumUsers(TBilling& billing) const {
+    billing.Totals.Name = "Totals";
+    for (int i = 0; i < Count_; ++i) {
+      TUserTotal& user = billing.Users[static_cast<std::size_t>(billing.UserOf[static_cast<std::size_t>(i)])];
+      for (std::size_t k = 0; k < 4; ++k) {
+        user.Secs[k] += Entry(i).Secs[k];
+        billing.Totals.Secs[k] += Entry(i).Secs[k];
+      }
+    }
+  }
+
+  TBillingRow Row(TDateTime cycleStart, TDateTime cycleEnd, std::array<std::int64_t, 4> secs) const {
+    TBillingRow row;
+    row.CycleStart = cycleStart;
+    row.CycleEnd = cycleEnd;
+    for (std::size_t k = 0; k < 4; ++k) {
+      // A timer without free hours is not billed on its own: all its seconds
+      // count towards the combined charge.
+      if (!TimerFree_[k]) continue;
+      secs[k] -= *TimerFree_[k];
+      if (secs[k] > 0) {
+        row.Timers[k] = static_cast<float>(static_cast<double>(secs[k]) / 3600.0 * TimerRate_[k]);
+        secs[k] = 0;
+      }
+    }
+    if (CombinedFree_) {
+      const std::int64_t remainder = secs[0] + secs[1] + secs[2] + secs[3] - *CombinedFree_;
+      if (remainder > 0) row.Combined = static_cast<float>(static_cast<double>(remainder) / 3600.0 * CombinedRate_);
+    }
+    row.Total =
+        static_cast<float>(Monthly_ + row.Timers[0] + row.Timers[1] + row.Timers[2] + row.Timers[3] + row.Combined);
+    return row;
+  }
+
+  void BillingRows(std::vector<TBillingRow>& rows) const {
+    TDateTime cycleStart = Oldest().Started;
+    TDateTime cycleEnd = Newest().Started + 1.0;
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    std::optional<int> billingDay = BillingDay(Fees_.BCycle);
+    if (billingDay) {
+      DecodeDate(Oldest().Started, year, month, day);
+      int newestYear = 0, newestMonth = 0, newestDay = 0;
+      DecodeDate(Newest().Started, newestYear, newestMonth, newestDay);
+      // Months before year 1 or after 9999 cannot be encoded.
+      if (year < 2 || newestYear > 9998) billingDay.reset();
+    }
+    if (billingDay) {
+      // The first cycle is the one that holds the oldest entry.
+      if (day < std::min(*billingDay, DaysInMonth(year, month))) PreviousMonth(year, month);
+      cycleStart = Boundary(year, month, *billingDay);
+      NextMonth(year, month);
+      cycleEnd = Boundary(year, month, *billingDay);
+    }
+    std::array<std::int64_t, 4> secs{};
+    int i = Count_ - 1;
+    for (;;) {
+      const TLogEntry& entry = Entry(i);
+      const bool inCycle = entry.Started < cycleEnd;
+      if (inCycle) {
+        for (std::size_t k = 0; k < 4; ++k) secs[k] += entry.Secs[k];
+      }
+      if (!inCycle || i == 0) {
+        rows.push_back(Row(cycleStart, cycleEnd, secs));
+        if (inCycle || !billingDay || year > 9998) break;  // the newest entry's cycle was the last
+        // Every boundary comes from the billing day itself, so a short month
+        // does not pull the later ones to its last day.
+        cycleStart = cycleEnd;
+        NextMonth(year, month);
+        cycleEnd = Boundary(year, month, *billingDay);
+        secs = {};
+        continue;  // the entry that ended the cycle opens the next one
+      }
+      --i;
+    }
+  }
+
+  const TEntryTable& Table_;
+  const int Count_;
+  const TFeeSchedule& Fees_;
+  double Monthly_ = 0.0;
+  std::array<std::optional<std::int64_t>, 4> TimerFree_;  // none: not billed on its own
+  std::array<double, 4> TimerRate_{};
+  std::optional<std::int64_t> CombinedFree_;  // none: no combined charge
+  double CombinedRate_ = 0.0;
+};
+
+}  // namespace
+
+std::array<std::string, 4> ReportLabels(const TLogParams& params) {
+  std::array<std::string, 4> labels;
+  for (std::size_t k = 0; k < 4; ++k) {
+    const std::string& label = params.TimerLabels[k];
+    labels[k] = label.empty() ? "(T" + std::to_string(k + 1) + ")" : CutText(label, 31);
+  }
+  return labels;
+}
+
+std::string ReportServiceName(int service) {
+  // With no service selected the report names none.
+  return service >= 0 && service <= 4 ? ReportServiceNames[static_cast<std::size_t>(service)] : "";
+}
+
+TBilling ComputeBilling(const TEntryTable& table, int count, const TFeeSchedule& fees, const TRegional& regional) {
+  return TBillingWalk(table, count, fees, regional).Compute();
+}
