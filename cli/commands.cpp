@@ -20,12 +20,14 @@
 #include <ostream>
 #include <set>
 
+#include "log/billing.h"
 #include "log/entries.h"
 #include "log/logcycle.h"
 #include "log/logparams.h"
 #include "log/logreader.h"
 #include "log/logwriter.h"
 #include "platform/convert.h"
+#include "platform/format.h"
 #include "platform/inifile.h"
 #include "platform/paths.h"
 #include "platform/text.h"
@@ -529,11 +531,6 @@ int CheckCommand(const std::vector<std::string>& args, TToolContext& context) {
 
 namespace {
 
-// A column heading as the report writes it: "(T3)" for an empty label.
-std::string ReportLabel(const std::string& label, std::size_t k) {
-  return label.empty() ? "(T" + std::to_string(k + 1) + ")" : CutText(label, 31);
-}
-
 struct TExportData {
   std::unique_ptr<TEntryTable> Table = std::make_unique<TEntryTable>();
   std::int16_t Count = 0;
@@ -562,7 +559,7 @@ TExportData ReadForExport(const std::string& path, TToolContext& context) {
 void ExportCsv(const TExportData& data, std::ostream& out) {
   const char* const lineEnd = "\r\n";
   out << "Start,User";
-  for (std::size_t k = 0; k < 4; ++k) out << ',' << CsvField(ReportLabel(data.Snapshot.Params.TimerLabels[k], k));
+  for (const std::string& label : ReportLabels(data.Snapshot.Params)) out << ',' << CsvField(label);
   out << ",Total" << lineEnd;
   for (int i = 0; i < data.Count; ++i) {
     const TLogEntry& entry = (*data.Table)[static_cast<std::size_t>(i)];
@@ -574,29 +571,68 @@ void ExportCsv(const TExportData& data, std::ostream& out) {
 
 QString JsonText(const std::string& text) { return QString::fromStdString(text); }
 
-QJsonArray JsonSecs(const std::array<std::int32_t, 4>& secs) {
+template <typename T>
+QJsonArray JsonArray(const std::array<T, 4>& values) {
   QJsonArray array;
-  for (const std::int32_t s : secs) array.append(s);
+  for (const T value : values) array.append(static_cast<qint64>(value));
   return array;
 }
 
-void ExportJson(const TExportData& data, std::ostream& out) {
+// A charge as the report shows it: to the cent, a half rounded away from zero.
+double Cents(double figure) { return QByteArray::fromStdString(FormatFixed(figure, 2, DefaultRegional())).toDouble(); }
+
+QJsonObject JsonUser(const std::string& name, const TUserTotal& user) {
+  QJsonObject object;
+  if (!name.empty()) object.insert("user", JsonText(name));
+  object.insert("timers", JsonArray(user.Secs));
+  object.insert("total", static_cast<qint64>(user.TotalSecs()));
+  return object;
+}
+
+// The fee texts are numbers in the regional form the report reads them in.
+void ExportJson(const TExportData& data, const TRegional& regional, std::ostream& out) {
   const TLogParams& params = data.Snapshot.Params;
+  const TBilling billing = ComputeBilling(*data.Table, data.Count, params.Fees, regional);
   QJsonObject root;
+  root.insert("service", JsonText(ReportServiceName(params.Service)));
   QJsonArray labels;
-  for (std::size_t k = 0; k < 4; ++k) labels.append(JsonText(ReportLabel(params.TimerLabels[k], k)));
+  for (const std::string& label : ReportLabels(params)) labels.append(JsonText(label));
   root.insert("labels", labels);
+
   QJsonArray sessions;
   for (int i = 0; i < data.Count; ++i) {
     const TLogEntry& entry = (*data.Table)[static_cast<std::size_t>(i)];
     QJsonObject session;
     session.insert("start", JsonText(FormatIsoDateTime(entry.Started)));
     session.insert("user", JsonText(entry.Name));
-    session.insert("timers", JsonSecs(entry.Secs));
+    session.insert("timers", JsonArray(entry.Secs));
     session.insert("total", entry.TotalSecs);
     sessions.append(session);
   }
   root.insert("sessions", sessions);
+
+  QJsonArray rows;
+  for (const TBillingRow& row : billing.Rows) {
+    QJsonObject object;
+    object.insert("from", JsonText(FormatIsoDate(row.CycleStart)));
+    object.insert("to", JsonText(FormatIsoDate(row.CycleEnd - 1.0)));
+    QJsonArray timers;
+    for (const double figure : row.Timers) timers.append(Cents(figure));
+    object.insert("timers", timers);
+    object.insert("combined", Cents(row.Combined));
+    object.insert("total", Cents(row.Total));
+    rows.append(object);
+  }
+  root.insert("billing", rows);
+
+  root.insert("totals", JsonUser("", billing.Totals));
+  QJsonArray users;
+  // As in the report: a user whose sessions add up to nothing has no line.
+  for (const TUserTotal& user : billing.Users) {
+    if (user.TotalSecs() > 0) users.append(JsonUser(user.Name, user));
+  }
+  root.insert("users", users);
+
   const QByteArray json = QJsonDocument(root).toJson(QJsonDocument::Indented);
   out.write(json.constData(), json.size());
 }
@@ -613,7 +649,7 @@ int ExportCommand(const std::vector<std::string>& args, TToolContext& context) {
   if (*format == "csv") {
     ExportCsv(data, context.Out);
   } else {
-    ExportJson(data, context.Out);
+    ExportJson(data, context.Regional, context.Out);
   }
   return ExitDone;
 }

@@ -4,7 +4,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLockFile>
+#include <QMap>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -44,6 +46,7 @@ class TToolDir {
     } else {
       env.insert("TICKWELL_LOG_NOW", now);
     }
+    for (auto at = Env.cbegin(); at != Env.cend(); ++at) env.insert(at.key(), at.value());
     process.setProcessEnvironment(env);
     process.start(TICKWELL_LOG_EXE, args);
     TRun run;
@@ -78,6 +81,7 @@ class TToolDir {
 
   QTemporaryDir Dir;
   std::string Log;
+  QMap<QString, QString> Env;  // set for every run
 };
 
 // The worked example's parameters in the log's parameter file.
@@ -513,6 +517,36 @@ class TestTickwellLog : public QObject {
              (QJsonObject{{"user", "Lee"}, {"timers", QJsonArray{2700, 0, 0, 0}}, {"total", 2700}}));
     QCOMPARE(users[1].toObject(),
              (QJsonObject{{"user", "Pat"}, {"timers", QJsonArray{9000, 1800, 0, 0}}, {"total", 10800}}));
+  }
+
+  // Fees typed with a decimal comma are read as the report reads them; the
+  // export's numbers are JSON's all the same.
+  void exportJsonInACommaLocale() {
+    const QString localedef = QStandardPaths::findExecutable("localedef");
+    if (localedef.isEmpty() || !QFile::exists("/usr/share/i18n/locales/de_DE"))
+      QSKIP("no locale sources to build de_DE from");
+    QTemporaryDir locales;
+    QProcess build;
+    build.start(localedef, {"-i", "de_DE", "-f", "UTF-8", locales.filePath("de_DE.UTF-8")});
+    QVERIFY(build.waitForFinished(120000));
+    if (!QFile::exists(locales.filePath("de_DE.UTF-8/LC_NUMERIC"))) QSKIP("localedef could not build de_DE");
+
+    TToolDir dir;
+    dir.Env = {{"LOCPATH", locales.path()}, {"LC_ALL", "de_DE.UTF-8"}};
+    TLogParams params = ThreeSessionsSnapshot().Params;
+    params.Fees.MonFee = "9,95";
+    params.Fees.TCost[0] = "2,95";
+    WriteLogParams(dir.Log, params);
+    AddThreeSessions(dir);
+    QVERIFY(ReadFileBytes(dir.Log).find("02.15.96 TO 03.14.96  $3,69   $0,00   $0,00   $0,00   $0,00   $13,64") !=
+            std::string::npos);
+
+    const TRun run = dir.Run({"export", "june.log", "--format", "json"});
+    QCOMPARE(run.Status, 0);
+    const QJsonArray billing = QJsonDocument::fromJson(run.Out).object()["billing"].toArray();
+    QCOMPARE(billing.size(), 2);
+    QCOMPARE(billing[1].toObject()["timers"].toArray()[0].toDouble(), 3.69);
+    QCOMPARE(billing[1].toObject()["total"].toDouble(), 13.64);
   }
 
   void exportOutputThatCannotBeWritten() {
