@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -428,28 +429,67 @@ QByteArray ReadBytes(const std::string& path) {
   return bytes;
 }
 
-// Line number (from 1) of text, without its line end.
-std::string_view LineOf(std::string_view text, int number) {
-  std::size_t begin = 0;
-  for (int n = 1; n < number && begin <= text.size(); ++n) {
-    const std::size_t end = text.find('\n', begin);
-    if (end == std::string_view::npos) return {};
-    begin = end + 1;
-  }
-  if (begin > text.size()) return {};
-  std::size_t end = text.find('\n', begin);
-  if (end == std::string_view::npos) end = text.size();
-  std::string_view line = text.substr(begin, end - begin);
-  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  return line;
-}
+// What check finds in a log: the sessions an update would read, the lines
+// that would not fit and every damaged line.
+struct TCheckedLog {
+  bool Heading = false;
+  int Count = 0;
+  std::size_t Beyond = 0;  // lines after the table was full
+  struct TDamagedLine {
+    int Number;
+    std::string Text;  // without its line end
+  };
+  std::vector<TDamagedLine> Damaged;
+};
 
-void BlankLine(std::string& text, int number) {
-  std::size_t begin = 0;
-  for (int n = 1; n < number; ++n) begin = text.find('\n', begin) + 1;
-  std::size_t end = text.find('\n', begin);
-  if (end == std::string::npos) end = text.size();
-  text.erase(begin, end - begin);
+// The reader stops at the first damaged line. Each damaged line found is
+// turned into a session heading in a copy of the text, and the reading goes on
+// from there; the sound lines before it are read for their sessions. So every
+// line is read at most twice, however many are damaged.
+TCheckedLog CheckLogText(std::string text, const std::string& fileName, TReadContext& read,
+                         const TRecordingMessages& messages) {
+  std::vector<std::size_t> starts{0};  // where each line begins
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n') starts.push_back(i + 1);
+  }
+  // Lines first to last (from 1), with their line ends.
+  auto lines = [&](int first, int last) {
+    const std::size_t begin = starts[static_cast<std::size_t>(first - 1)];
+    const std::size_t end =
+        last < static_cast<int>(starts.size()) ? starts[static_cast<std::size_t>(last)] : text.size();
+    return std::string_view(text).substr(begin, end - begin);
+  };
+  const int lineCount = static_cast<int>(starts.size());
+
+  TCheckedLog checked;
+  auto table = std::make_unique<TEntryTable>();
+  std::int16_t count = 0;
+  int from = 1;  // the line that heads the part still to read
+  for (;;) {
+    try {
+      const bool heading = ReadLogText(lines(from, lineCount), fileName, *table, count, read);
+      if (from == 1) checked.Heading = heading;
+      break;
+    } catch (const EDamagedLog& error) {
+      const int damaged = from + error.LineNumber - 1;
+      checked.Heading = true;
+      if (damaged > from) ReadLogText(lines(from, damaged - 1), fileName, *table, count, read);
+      const std::size_t begin = starts[static_cast<std::size_t>(damaged - 1)];
+      const std::size_t end = text.find('\n', begin);
+      std::string line = text.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      checked.Damaged.push_back({damaged, std::move(line)});
+      // A damaged line holds a date and a time, so it is long enough for the heading.
+      std::fill(text.begin() + static_cast<std::ptrdiff_t>(begin),
+                end == std::string::npos ? text.end() : text.begin() + static_cast<std::ptrdiff_t>(end), ' ');
+      text.replace(begin, 4, "DATE");
+      from = damaged;
+    }
+  }
+  checked.Count = count;
+  // Every line after the 800th session brings one "too many" box.
+  checked.Beyond = messages.Errors.size();
+  return checked;
 }
 
 bool IsBlankText(const QByteArray& bytes) {
@@ -475,28 +515,13 @@ int CheckCommand(const std::vector<std::string>& args, TToolContext& context) {
     out << "sessions: 0\ncapacity: ok\n";
   } else {
     const QByteArray bytes = ReadBytes(path);
-    std::string text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     out << "log: " << path << '\n';
-    // The reader stops at the first damaged line; each one found is set
-    // aside (its line kept empty, so the numbers stay) and the rest read again.
-    std::vector<int> damaged;
-    auto table = std::make_unique<TEntryTable>();
-    std::int16_t count = 0;
     TRecordingMessages messages;
-    bool heading = false;
-    for (;;) {
-      count = 0;
-      messages = TRecordingMessages();
-      TReadContext read{messages, context.Regional, CurrentYear(context.Clock)};
-      try {
-        heading = ReadLogText(text, ExtractFileName(path), *table, count, read);
-        break;
-      } catch (const EDamagedLog& error) {
-        damaged.push_back(error.LineNumber);
-        BlankLine(text, error.LineNumber);
-      }
-    }
-    if (!heading) {
+    TReadContext read{messages, context.Regional, CurrentYear(context.Clock)};
+    const TCheckedLog checked = CheckLogText(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                                             ExtractFileName(path), read, messages);
+    const int count = checked.Count;
+    if (!checked.Heading) {
       if (IsBlankText(bytes)) {
         out << "sessions: 0 (an empty file: an update writes a new report)\n";
       } else {
@@ -504,8 +529,7 @@ int CheckCommand(const std::vector<std::string>& args, TToolContext& context) {
         wouldSucceed = false;
       }
     } else {
-      // Every line after the 800th session brings one "too many" box.
-      const std::size_t beyond = messages.Errors.size();
+      const std::size_t beyond = checked.Beyond;
       out << "sessions: " << count;
       if (beyond > 0) out << " (" << beyond << " more lines beyond the capacity of " << MaxLogEntries << " are lost)";
       out << '\n';
@@ -518,9 +542,9 @@ int CheckCommand(const std::vector<std::string>& args, TToolContext& context) {
         out << "capacity: ok\n";
       }
     }
-    const std::string_view original(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    for (const int line : damaged) out << "damaged: line " << line << ": " << LineOf(original, line) << '\n';
-    if (!damaged.empty()) wouldSucceed = false;
+    for (const TCheckedLog::TDamagedLine& line : checked.Damaged)
+      out << "damaged: line " << line.Number << ": " << line.Text << '\n';
+    if (!checked.Damaged.empty()) wouldSucceed = false;
   }
   if (!writable) out << "directory: " << dir.toStdString() << " cannot be written\n";
   out << "update: " << (wouldSucceed ? "would succeed" : "would fail") << '\n';

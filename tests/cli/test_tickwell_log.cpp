@@ -6,6 +6,7 @@
 #include <QLockFile>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -359,6 +360,36 @@ class TestTickwellLog : public QObject {
         run.Out.constData());
     QCOMPARE(LastLine(run.Out), QString("update: would fail"));
     QVERIFY(dir.Files() == before);
+  }
+
+  // The sessions around damaged lines are all counted, before, between and after them.
+  void checkCountsTheSoundSessions_data() {
+    QTest::addColumn<QList<int>>("damaged");  // indices of the golden report's session lines
+    QTest::addRow("first") << QList<int>{0};
+    QTest::addRow("middle") << QList<int>{1};
+    QTest::addRow("last") << QList<int>{2};
+    QTest::addRow("first and last") << QList<int>{0, 2};
+    QTest::addRow("all") << QList<int>{0, 1, 2};
+  }
+
+  void checkCountsTheSoundSessions() {
+    QFETCH(QList<int>, damaged);
+    std::vector<std::string> lines = ReportLines(Golden("three_sessions_by_date.log"));
+    QStringList expected;
+    for (const int session : damaged) {
+      std::string& line = lines[static_cast<std::size_t>(14 + session)];
+      line = line.substr(0, 30);  // the name and the first timer only
+      expected << QString("damaged: line %1: %2").arg(15 + session).arg(QString::fromStdString(line));
+    }
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    TToolDir dir;
+    WriteFileBytes(dir.Log, text);
+    const TRun run = dir.Run({"check", "june.log"});
+    QCOMPARE(run.Status, 1);
+    QStringList found = Lines(run.Out).filter(QRegularExpression("^damaged: "));
+    QCOMPARE(found, expected);
+    QVERIFY2(Lines(run.Out).contains(QString("sessions: %1").arg(3 - damaged.size())), run.Out.constData());
   }
 
   void checkCapacity_data() {
