@@ -564,6 +564,10 @@ class TestTickwellLog : public QObject {
 
     TToolDir dir;
     dir.Env = {{"LOCPATH", locales.path()}, {"LC_ALL", "de_DE.UTF-8"}};
+    // glibc keeps a little of LOCPATH for good; under the leak checker the
+    // suppression of it must not reach standard error.
+    const QString lsan = qEnvironmentVariable("LSAN_OPTIONS");
+    dir.Env["LSAN_OPTIONS"] = lsan.isEmpty() ? "print_suppressions=0" : lsan + ":print_suppressions=0";
     TLogParams params = ThreeSessionsSnapshot().Params;
     params.Fees.MonFee = "9,95";
     params.Fees.TCost[0] = "2,95";
