@@ -82,7 +82,7 @@ namespace {
 
 const char* const Program = "tickwell-log";
 
-// A session waits this long for another tickwell-log that is rewriting the
+// A command waits this long for another tickwell-log that is rewriting the
 // same log (an up hook and a down hook can run at once).
 constexpr int LockWaitMs = 10000;
 
