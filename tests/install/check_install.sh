@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # check_install.sh BUILD_DIR PREFIX: installs the build into PREFIX and checks
-# that the program, its desktop entry, metadata and icons are where a desktop
+# that the programs, the manual page, the desktop entry, metadata and icons are where a desktop
 # looks for them.
 set -euo pipefail
 build=$1
@@ -14,6 +14,8 @@ desktop=$share/applications/tickwell.desktop
 [ -x "$prefix/bin/tickwell" ] || fail "no program at $prefix/bin/tickwell"
 [ -f "$desktop" ] || fail "no desktop entry at $desktop"
 [ -f "$share/metainfo/tickwell.metainfo.xml" ] || fail "no AppStream metadata"
+[ -x "$prefix/bin/tickwell-log" ] || fail "no command-line tool at $prefix/bin/tickwell-log"
+[ -f "$share/man/man1/tickwell-log.1" ] || fail "no manual page for tickwell-log"
 
 # The desktop entry starts the installed program and names the installed icon.
 exec_line=$(sed -n 's/^Exec=//p' "$desktop")
@@ -33,4 +35,4 @@ for size in 16 32 48 64 128 256; do
   read -r width height < <(od -An -tu1 -j16 -N8 "$png" | awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}')
   [ "$width" = "$size" ] && [ "$height" = "$size" ] || fail "the ${size}x${size} icon is ${width}x${height}"
 done
-echo "installed into $prefix: program, desktop entry, metadata, icons"
+echo "installed into $prefix: programs, manual page, desktop entry, metadata, icons"
