@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <optional>
 
 #include "platform/convert.h"
@@ -105,24 +106,26 @@ class TBillingWalk {
   const TLogEntry& Oldest() const { return Entry(Count_ - 1); }
 
   // The distinct names, each spelt as in its newest entry, in case-insensitive
-  // order, and each entry's place in that list.
+  // order, and each entry's place in that list. Each name is folded once; the
+  // folded names order and match as the case-insensitive comparison does.
   void BuildNameList(TBilling& billing) const {
-    std::vector<int> firstEntry;  // per listed name, the entry it came from
+    std::map<std::string, int, std::less<>> firstEntry;  // per folded name, the entry it came from
     std::vector<int> listedAs(static_cast<std::size_t>(Count_));
+    std::string folded;
     for (int i = 0; i < Count_; ++i) {
-      const std::string& name = Entry(i).Name;
-      auto at = std::lower_bound(firstEntry.begin(), firstEntry.end(), name, [this](int listed, const std::string& n) {
-        return CompareTextAscii(Entry(listed).Name, n) < 0;
-      });
-      if (at == firstEntry.end() || !SameTextAscii(Entry(*at).Name, name)) at = firstEntry.insert(at, i);
-      listedAs[static_cast<std::size_t>(i)] = *at;
+      FoldTextAscii(Entry(i).Name, folded);
+      auto at = firstEntry.find(folded);
+      if (at == firstEntry.end()) at = firstEntry.emplace(folded, i).first;
+      listedAs[static_cast<std::size_t>(i)] = at->second;
     }
     // Where each listed name's first entry stands in the list.
     std::vector<int> place(static_cast<std::size_t>(Count_));
     billing.Users.resize(firstEntry.size());
-    for (std::size_t n = 0; n < firstEntry.size(); ++n) {
-      billing.Users[n].Name = Entry(firstEntry[n]).Name;
-      place[static_cast<std::size_t>(firstEntry[n])] = static_cast<int>(n);
+    std::size_t n = 0;
+    for (const auto& [name, entry] : firstEntry) {
+      billing.Users[n].Name = Entry(entry).Name;
+      place[static_cast<std::size_t>(entry)] = static_cast<int>(n);
+      ++n;
     }
     billing.UserOf.resize(static_cast<std::size_t>(Count_));
     for (std::size_t i = 0; i < billing.UserOf.size(); ++i)

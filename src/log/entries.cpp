@@ -8,9 +8,12 @@
 void SortEntries(TEntryTable& table, int count) {
   if (count <= 1) return;
   count = std::min(count, MaxLogEntries);
+  const auto newer = [](const TLogEntry& a, const TLogEntry& b) { return a.Started > b.Started; };
+  // A log read back is in order already, and so is the table with a new
+  // session ahead of it; then there is nothing to move.
+  if (std::is_sorted(table.begin(), table.begin() + count, newer)) return;
   // Stable, so a new session stays ahead of a logged one with the same start.
-  std::stable_sort(table.begin(), table.begin() + count,
-                   [](const TLogEntry& a, const TLogEntry& b) { return a.Started > b.Started; });
+  std::stable_sort(table.begin(), table.begin() + count, newer);
 }
 
 std::int32_t SumSecs(const std::array<std::int32_t, 4>& secs) {

@@ -62,10 +62,24 @@ void SplitDateTime(TDateTime value, std::int64_t& dayNumber, std::int64_t& ms) {
 
 [[noreturn]] void InvalidEncode() { throw EConvertError("Invalid argument to date encode"); }
 
-std::string TwoDigits(std::int64_t value) {
+void AppendTwoDigits(std::string& text, std::int64_t value) {
   value %= 100;
   if (value < 0) value = -value;
-  return {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
+  text += static_cast<char>('0' + value / 10);
+  text += static_cast<char>('0' + value % 10);
+}
+
+// "mm/dd/yy" of a split value. With one-character separators a date and
+// time field fits a short string, so nothing here allocates.
+void AppendShortDate(std::string& text, std::int64_t dayNumber, const TRegional& regional) {
+  std::int64_t year = 0;
+  int month = 0, day = 0;
+  CivilFromDays(dayNumber - UnixEpochDay, year, month, day);
+  AppendTwoDigits(text, month);
+  text += regional.DateSeparator;
+  AppendTwoDigits(text, day);
+  text += regional.DateSeparator;
+  AppendTwoDigits(text, static_cast<int>(year));
 }
 
 // The reader's cursor: every access is checked against the end of the text.
@@ -171,15 +185,26 @@ TDateTime CurrentDateTime() {
 }
 
 std::string FormatShortDate(TDateTime value, const TRegional& regional) {
-  int year = 0, month = 0, day = 0;
-  DecodeDate(value, year, month, day);
-  return TwoDigits(month) + regional.DateSeparator + TwoDigits(day) + regional.DateSeparator + TwoDigits(year);
+  std::int64_t dayNumber = 0, ms = 0;
+  SplitDateTime(value, dayNumber, ms);
+  std::string text;
+  text.reserve(6 + 2 * regional.DateSeparator.size());
+  AppendShortDate(text, dayNumber, regional);
+  return text;
 }
 
 std::string FormatDateTimeField(TDateTime value, const TRegional& regional) {
-  int hour = 0, minute = 0, second = 0, ms = 0;
-  DecodeTime(value, hour, minute, second, ms);
-  return FormatShortDate(value, regional) + " " + TwoDigits(hour) + regional.TimeSeparator + TwoDigits(minute) + " ";
+  std::int64_t dayNumber = 0, ms = 0;
+  SplitDateTime(value, dayNumber, ms);
+  std::string text;
+  text.reserve(12 + 2 * regional.DateSeparator.size() + regional.TimeSeparator.size());
+  AppendShortDate(text, dayNumber, regional);
+  text += ' ';
+  AppendTwoDigits(text, ms / 3600000);
+  text += regional.TimeSeparator;
+  AppendTwoDigits(text, ms / 60000 % 60);
+  text += ' ';
+  return text;
 }
 
 int ExpandTwoDigitYear(int twoDigitYear, int currentYear) {

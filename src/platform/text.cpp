@@ -66,3 +66,8 @@ int CompareTextAscii(std::string_view a, std::string_view b) {
   if (a.size() == b.size()) return 0;
   return a.size() < b.size() ? -1 : 1;
 }
+
+void FoldTextAscii(std::string_view text, std::string& folded) {
+  folded.assign(text);
+  for (char& c : folded) c = static_cast<char>(FoldAscii(c));
+}

@@ -20,3 +20,9 @@ std::string PadRight(std::string_view text, int width);
 // as they are).
 bool SameTextAscii(std::string_view a, std::string_view b);
 int CompareTextAscii(std::string_view a, std::string_view b);
+
+// text with a to z made A to Z, into folded (whose buffer is reused): two
+// texts are SameTextAscii exactly when their folded forms are equal, and
+// CompareTextAscii orders them as their folded forms compare. Folding each
+// name once is cheaper than comparing it case-insensitively many times.
+void FoldTextAscii(std::string_view text, std::string& folded);

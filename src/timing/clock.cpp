@@ -1,6 +1,7 @@
 #include "timing/clock.h"
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
 
 #include "platform/text.h"
@@ -14,9 +15,11 @@ constexpr int MaxCaptionLabel = 63;
 constexpr std::int64_t MinWait = 50;
 constexpr std::int64_t MaxWait = 500;
 
-void AppendTwoDigits(std::string& text, std::int64_t value) {
-  if (value < 10) text += '0';
-  text += std::to_string(value);
+// Two decimal digits of a value below 100.
+char* PutTwoDigits(char* at, std::int64_t value) {
+  *at++ = static_cast<char>('0' + value / 10);
+  *at++ = static_cast<char>('0' + value % 10);
+  return at;
 }
 
 bool IsTimerIndex(int index) { return index >= 0 && index < 4; }
@@ -27,20 +30,27 @@ std::string FormatElapsed(std::int32_t seconds) {
   // A negative count never comes from the clock; it is shown with its sign
   // rather than as a mix of negative fields.
   std::int64_t rest = seconds;
-  std::string text;
+  // The longest is "-596523:14:08": it fits a short string, so the text is
+  // built without touching the heap.
+  char buffer[16];
+  char* at = buffer;
   if (rest < 0) {
-    text += '-';
+    *at++ = '-';
     rest = -rest;
   }
   const std::int64_t h = rest / 3600;
   const std::int64_t m = (rest - 3600 * h) / 60;
   const std::int64_t s = rest - 3600 * h - 60 * m;
-  text += std::to_string(h);
-  text += ':';
-  AppendTwoDigits(text, m);
-  text += ':';
-  AppendTwoDigits(text, s);
-  return text;
+  if (h < 10) {
+    *at++ = static_cast<char>('0' + h);
+  } else {
+    at = std::to_chars(at, buffer + sizeof buffer, h).ptr;
+  }
+  *at++ = ':';
+  at = PutTwoDigits(at, m);
+  *at++ = ':';
+  at = PutTwoDigits(at, s);
+  return std::string(buffer, static_cast<std::size_t>(at - buffer));
 }
 
 TSessionClock::TSessionClock(TSharedState& state, ITickSource& ticks, IWindowTimer& timer, IClockView& view,

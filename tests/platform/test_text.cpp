@@ -117,6 +117,11 @@ class TestText : public QObject {
     QCOMPARE(sign(CompareTextAscii(x, y)), order);
     QCOMPARE(sign(CompareTextAscii(y, x)), -order);
     QCOMPARE(SameTextAscii(x, y), order == 0);
+    // The folded forms, compared as bytes, give the same order.
+    std::string foldedX = "left over from before", foldedY;
+    FoldTextAscii(x, foldedX);
+    FoldTextAscii(y, foldedY);
+    QCOMPARE(sign(foldedX.compare(foldedY)), order);
   }
 };
 
