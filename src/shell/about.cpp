@@ -1,12 +1,13 @@
 #include "shell/about.h"
 
-#include <QFile>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+
+#include "shell/maindlg.h"
 
 namespace {
 
@@ -36,7 +37,6 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Customi
   ProgramIcon_ = new QLabel(Panel1_);
   ProgramIcon_->setObjectName("ProgramIcon");
   ProgramIcon_->setGeometry(10, 10, 64, 64);
-  if (QFile::exists(":/pictures/about.svg")) ProgramIcon_->setPixmap(QIcon(":/pictures/about.svg").pixmap(64, 64));
 
   ProductName_ = new QLabel("Tickwell", Panel1_);
   ProductName_->setObjectName("ProductName");
@@ -74,5 +74,7 @@ void TAboutBox::showEvent(QShowEvent* event) {
 
 void TAboutBox::FormShow() {
   setWindowTitle("About Tickwell");
+  // The picture is read when the box is first shown, not at every start.
+  if (ProgramIcon_->pixmap().isNull()) ProgramIcon_->setPixmap(Picture(":/pictures/about.png").pixmap(64, 64));
   BtnOk_->setFocus();
 }

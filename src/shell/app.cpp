@@ -198,7 +198,7 @@ int RunTickwell(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName("Tickwell");
   QApplication::setOrganizationName("Tickwell");
-  if (QFile::exists(":/icons/tickwell.svg")) QApplication::setWindowIcon(QIcon(":/icons/tickwell.svg"));
+  QApplication::setWindowIcon(ProgramIcon());
 
   TSingleInstance instance(TSingleInstance::DefaultServerName());
   if (!instance.Acquire()) return 0;

@@ -6,15 +6,22 @@
 
 THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setWindowTitle("Tickwell Help");
-  Browser_ = new QTextBrowser(this);
-  Browser_->setObjectName("HelpBrowser");
-  // Pages link to each other inside the window; a link to the web, should a
-  // page ever carry one, goes to the desktop's browser instead.
-  Browser_->setOpenExternalLinks(true);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(Browser_);
   resize(560, 520);
+}
+
+// The browser is made when help is first asked for: most runs never show it.
+QTextBrowser& THelpWindow::Browser() {
+  if (Browser_ == nullptr) {
+    Browser_ = new QTextBrowser(this);
+    Browser_->setObjectName("HelpBrowser");
+    // Pages link to each other inside the window; a link to the web, should a
+    // page ever carry one, goes to the desktop's browser instead.
+    Browser_->setOpenExternalLinks(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Browser_);
+  }
+  return *Browser_;
 }
 
 QString THelpWindow::TopicUrl(int context) {
@@ -31,7 +38,7 @@ QString THelpWindow::TopicUrl(int context) {
 }
 
 void THelpWindow::ShowHelp(int context) {
-  Browser_->setSource(QUrl(TopicUrl(context)));
+  Browser().setSource(QUrl(TopicUrl(context)));
   show();
   raise();
   activateWindow();

@@ -18,5 +18,7 @@ class THelpWindow : public QWidget, public IHelp {
   static QString TopicUrl(int context);
 
  private:
+  QTextBrowser& Browser();
+
   QTextBrowser* Browser_ = nullptr;
 };

@@ -7,12 +7,15 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -47,10 +50,7 @@ std::int16_t To16(int value) {
       std::clamp<int>(value, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
 }
 
-QIcon Glyph(const char* name) {
-  const QString path = QString(":/glyphs/%1.svg").arg(name);
-  return QFile::exists(path) ? QIcon(path) : QIcon();
-}
+QIcon Glyph(const char* name) { return Picture(QString(":/glyphs/%1.png").arg(name)); }
 
 // Typing is limited to a number of characters, but a longer text the program
 // puts in (a name from tickwell.ini, a label from a parameter file) stays
@@ -81,6 +81,27 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect geometry, const QSt
 
 }  // namespace
 
+QPixmap ReadPng(const QString& path) {
+  // Without this, reading asks every image plugin whether it knows the data
+  // (loading them all, with Qt Svg) before the built-in PNG reader is tried.
+  QImageReader reader(path, "png");
+  reader.setAutoDetectImageFormat(false);
+  return QPixmap::fromImage(reader.read());
+}
+
+QIcon ProgramIcon() {
+  QIcon icon;
+  for (int size : {16, 32, 64, 128}) icon.addPixmap(ReadPng(QString(":/icons/tickwell-%1.png").arg(size)));
+  return icon;
+}
+
+QIcon Picture(const QString& path) {
+  QIcon icon;
+  icon.addPixmap(ReadPng(path));
+  icon.addPixmap(ReadPng(QString(path).replace(".png", "@2x.png")));
+  return icon;
+}
+
 TMainDlg::TMainDlg(TSharedState& state, TShellServices services, const TStartOptions& options, QWidget* parent)
     : QMainWindow(parent),
       State_(state),
@@ -107,7 +128,8 @@ void TMainDlg::CreateControls() {
   // A fixed single border with a system menu and a minimise box, no maximise box.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  if (QFile::exists(":/icons/tickwell.svg")) setWindowIcon(QIcon(":/icons/tickwell.svg"));
+  // The program sets its icon for every window; a main window made without it has its own.
+  if (QGuiApplication::windowIcon().isNull()) setWindowIcon(ProgramIcon());
 
   QFont font("Arial");
   font.setPixelSize(13);

@@ -3,10 +3,12 @@
 #include <QEvent>
 #include <QFrame>
 #include <QIcon>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QRegion>
 #include <QShowEvent>
 #include <QToolButton>
@@ -23,6 +25,14 @@ QFont BarFont() {
   font.setPixelSize(13);
   font.setBold(true);
   return font;
+}
+
+// Without this, reading asks every image plugin whether it knows the data
+// (loading them all, with Qt Svg) before the built-in PNG reader is tried.
+QPixmap ReadPng(const char* path) {
+  QImageReader reader(QString::fromLatin1(path), "png");
+  reader.setAutoDetectImageFormat(false);
+  return QPixmap::fromImage(reader.read());
 }
 
 void SetTextColour(QWidget* widget, const QColor& colour) {
@@ -124,8 +134,12 @@ TTimerBtnDlg::TTimerBtnDlg(TSessionClock& clock, ITimerBarHost& host, IScreen& s
   TimerBtnOk_->setGeometry(116, 28, 49, 25);
   TimerBtnOk_->setFocusPolicy(Qt::NoFocus);
   TimerBtnOk_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  QIcon okIcon(QStringLiteral(":/glyphs/ok.svg"));
-  okIcon.addFile(QStringLiteral(":/glyphs/ok-disabled.svg"), QSize(), QIcon::Disabled);
+  // Drawn at build time at 16 pixels, and at 32 in the "@2x" files.
+  QIcon okIcon;
+  for (const char* file : {":/glyphs/ok.png", ":/glyphs/ok@2x.png"}) okIcon.addPixmap(ReadPng(file));
+  for (const char* file : {":/glyphs/ok-disabled.png", ":/glyphs/ok-disabled@2x.png"}) {
+    okIcon.addPixmap(ReadPng(file), QIcon::Disabled);
+  }
   TimerBtnOk_->setIcon(okIcon);
   TimerBtnOk_->setIconSize(QSize(16, 16));
   SetTextColour(TimerBtnOk_, Qt::black);
