@@ -1,17 +1,23 @@
 #include "shell/app.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QIcon>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QScreen>
 #include <QSessionManager>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTimer>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 #include "dialogs/autorun.h"
@@ -91,11 +97,40 @@ bool TTickwellApp::EndWithoutQuestion() { return MainDlg_->FormClose(false); }
 
 // --- one running copy ------------------------------------------------------
 
+namespace {
+
+bool SocketAddress(const QByteArray& path, sockaddr_un& address) {
+  address = {};
+  address.sun_family = AF_UNIX;
+  if (path.isEmpty() || static_cast<std::size_t>(path.size()) >= sizeof(address.sun_path)) return false;
+  std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+  return true;
+}
+
+// Waits up to timeoutMs for fd to be ready for events; false on a timeout or an error.
+bool WaitFor(int fd, short events, int timeoutMs) {
+  pollfd entry{fd, events, 0};
+  int ready = 0;
+  do {
+    ready = ::poll(&entry, 1, timeoutMs);
+  } while (ready < 0 && errno == EINTR);
+  return ready > 0 && (entry.revents & (events | POLLHUP)) != 0;
+}
+
+}  // namespace
+
 TSingleInstance::TSingleInstance(QString serverName, QObject* parent)
-    : QObject(parent), ServerName_(std::move(serverName)) {}
+    : QObject(parent), ServerName_(std::move(serverName)) {
+  // A bare name lives in the temporary directory, as a local socket's does.
+  const QString path = QDir::isAbsolutePath(ServerName_) ? ServerName_ : QDir::tempPath() + "/" + ServerName_;
+  SocketPath_ = QFile::encodeName(path);
+}
 
 TSingleInstance::~TSingleInstance() {
-  if (Server_ != nullptr) Server_->close();
+  if (Server_ < 0) return;
+  delete ServerNotifier_;
+  ::close(Server_);
+  ::unlink(SocketPath_.constData());
 }
 
 QString TSingleInstance::DefaultServerName() {
@@ -107,50 +142,91 @@ QString TSingleInstance::DefaultServerName() {
   return name;
 }
 
-bool TSingleInstance::Listening() const { return Server_ != nullptr && Server_->isListening(); }
+bool TSingleInstance::Listening() const { return Server_ >= 0; }
 
 bool TSingleInstance::AskRunningCopy() {
-  QLocalSocket socket;
-  socket.connectToServer(ServerName_);
-  if (!socket.waitForConnected(1000)) return false;
-  socket.write("raise\n");
-  socket.waitForBytesWritten(1000);
-  // A copy that is still starting answers later or not at all; this one
-  // ends either way.
-  socket.waitForReadyRead(2000);
-  socket.disconnectFromServer();
+  sockaddr_un address{};
+  if (!SocketAddress(SocketPath_, address)) return false;
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (fd < 0) return false;
+  bool connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+  if (!connected && errno == EAGAIN && WaitFor(fd, POLLOUT, 1000)) {
+    // A full backlog: the connection completes when the copy accepts.
+    int error = 0;
+    socklen_t length = sizeof(error);
+    connected = ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
+  }
+  if (connected) {
+    static const char request[] = "raise\n";
+    if (WaitFor(fd, POLLOUT, 1000)) {
+      [[maybe_unused]] const ssize_t sent = ::send(fd, request, sizeof(request) - 1, MSG_NOSIGNAL);
+    }
+    // A copy that is still starting answers later or not at all; this one
+    // ends either way.
+    if (WaitFor(fd, POLLIN, 2000)) {
+      char answer[16];
+      [[maybe_unused]] const ssize_t got = ::recv(fd, answer, sizeof(answer), 0);
+    }
+  }
+  ::close(fd);
+  return connected;
+}
+
+bool TSingleInstance::Listen() {
+  sockaddr_un address{};
+  if (!SocketAddress(SocketPath_, address)) return false;
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (fd < 0) return false;
+  // Only the user may connect: the socket's file is made without access for others.
+  const mode_t mask = ::umask(077);
+  const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+  ::umask(mask);
+  if (!bound || ::listen(fd, 8) != 0) {
+    ::close(fd);
+    return false;
+  }
+  Server_ = fd;
   return true;
 }
 
 bool TSingleInstance::Acquire() {
   if (AskRunningCopy()) return false;
-  Server_ = new QLocalServer(this);
-  Server_->setSocketOptions(QLocalServer::UserAccessOption);
-  if (!Server_->listen(ServerName_)) {
+  if (!Listen()) {
     // Another copy may have begun listening a moment ago.
     if (AskRunningCopy()) return false;
-    QLocalServer::removeServer(ServerName_);
-    if (!Server_->listen(ServerName_)) {
+    ::unlink(SocketPath_.constData());
+    if (!Listen()) {
       // No lock to be had: the program runs all the same rather than not at all.
       return true;
     }
   }
-  connect(Server_, &QLocalServer::newConnection, this, [this] {
-    while (Server_->hasPendingConnections()) ServeConnection();
-  });
+  ServerNotifier_ = new QSocketNotifier(Server_, QSocketNotifier::Read, this);
+  connect(ServerNotifier_, &QSocketNotifier::activated, this, [this] { ServeConnection(); });
   return true;
 }
 
 void TSingleInstance::ServeConnection() {
-  QLocalSocket* socket = Server_->nextPendingConnection();
-  if (socket == nullptr) return;
-  connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-  connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-    if (!socket->readAll().contains("raise")) return;
-    emit ActivationRequested();
-    socket->write("ok\n");
-    socket->flush();
-  });
+  for (;;) {
+    const int client = ::accept4(Server_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    if (client < 0) return;
+    auto* notifier = new QSocketNotifier(client, QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, [this, notifier, client] {
+      char buffer[256];
+      const ssize_t got = ::recv(client, buffer, sizeof(buffer), 0);
+      if (got < 0 && (errno == EAGAIN || errno == EINTR)) return;
+      if (got > 0 && QByteArray(buffer, static_cast<int>(got)).contains("raise")) {
+        emit ActivationRequested();
+        static const char answer[] = "ok\n";
+        [[maybe_unused]] const ssize_t sent = ::send(client, answer, sizeof(answer) - 1, MSG_NOSIGNAL);
+        return;
+      }
+      if (got > 0) return;
+      // The other side has gone.
+      notifier->setEnabled(false);
+      notifier->deleteLater();
+      ::close(client);
+    });
+  }
 }
 
 // --- the program --------------------------------------------------------------

@@ -9,7 +9,7 @@
 #include "shell/maindlg.h"
 #include "shell/state.h"
 
-class QLocalServer;
+class QSocketNotifier;
 class TAboutBox;
 class TAutoRunDlg;
 class TSvcFeesDlg;
@@ -70,7 +70,8 @@ class TTickwellApp {
 // running copy is still starting) it ends all the same. When connecting fails
 // although the socket's file is there, a copy crashed and left it behind: it
 // is removed and this copy starts normally, so a stale file never blocks a
-// start.
+// start. A plain Unix stream socket watched by the event loop: Qt Network
+// would cost every start the loading of its library and of those it needs.
 class TSingleInstance : public QObject {
   Q_OBJECT
 
@@ -90,10 +91,13 @@ class TSingleInstance : public QObject {
 
  private:
   bool AskRunningCopy();
+  bool Listen();
   void ServeConnection();
 
   QString ServerName_;
-  QLocalServer* Server_ = nullptr;
+  QByteArray SocketPath_;
+  int Server_ = -1;
+  QSocketNotifier* ServerNotifier_ = nullptr;
 };
 
 // The program: called by main with the display already checked.
