@@ -1,16 +1,18 @@
 #include "log/logreader.h"
 
-#include <QByteArray>
-#include <QFile>
-#include <QString>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <limits>
 #include <optional>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "platform/datetime.h"
@@ -183,24 +185,41 @@ void ReadSessionFields(std::string_view line, TLineWords& buffers, TLogEntry& en
   entry.TotalSecs = static_cast<std::int32_t>(total);
 }
 
-QByteArray ReadWholeFile(const std::string& path) {
-  QFile file(QFile::decodeName(QByteArray::fromStdString(path)));
-  if (!file.open(QIODevice::ReadOnly)) {
-    throw EInOutError("Cannot read " + path + ": " + file.errorString().toStdString());
+[[noreturn]] void CannotRead(const std::string& path, int error) {
+  throw EInOutError("Cannot read " + path + ": " + std::generic_category().message(error));
+}
+
+std::string ReadWholeFile(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) CannotRead(path, errno);
+  struct stat info {};
+  std::string bytes;
+  // One read for the whole file as it stands; more when it grows meanwhile.
+  const std::size_t size = fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
+  bytes.resize(size + 1);
+  std::size_t have = 0;
+  for (;;) {
+    if (have == bytes.size()) bytes.resize(bytes.size() * 2);
+    const ssize_t got = read(fd, bytes.data() + have, bytes.size() - have);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      const int error = errno;
+      close(fd);
+      CannotRead(path, error);
+    }
+    if (got == 0) break;
+    have += static_cast<std::size_t>(got);
   }
-  QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
-    throw EInOutError("Cannot read " + path + ": " + file.errorString().toStdString());
-  }
+  close(fd);
+  bytes.resize(have);
   return bytes;
 }
 
 }  // namespace
 
 bool ReadLog(const std::string& path, TEntryTable& table, std::int16_t& count, TReadContext& context) {
-  const QByteArray bytes = ReadWholeFile(path);
-  return ReadLogText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), ExtractFileName(path),
-                     table, count, context);
+  const std::string bytes = ReadWholeFile(path);
+  return ReadLogText(bytes, ExtractFileName(path), table, count, context);
 }
 
 bool ReadLogText(std::string_view text, const std::string& fileName, TEntryTable& table, std::int16_t& count,

@@ -1,8 +1,5 @@
 #include "log/logwriter.h"
 
-#include <QByteArray>
-#include <QFile>
-
 #include <algorithm>
 #include <limits>
 #include <vector>

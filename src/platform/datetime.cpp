@@ -1,6 +1,7 @@
 #include "platform/datetime.h"
 
-#include <QDateTime>
+#include <time.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -178,10 +179,14 @@ void DecodeTime(TDateTime value, int& hour, int& minute, int& second, int& milli
 }
 
 TDateTime CurrentDateTime() {
-  const QDateTime now = QDateTime::currentDateTime();
-  const QDate date = now.date();
-  return EncodeDate(date.year(), date.month(), date.day()) +
-         static_cast<double>(now.time().msecsSinceStartOfDay()) / static_cast<double>(MsPerDay);
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  tm local{};
+  localtime_r(&now.tv_sec, &local);
+  const std::int64_t ms =
+      ((std::int64_t{local.tm_hour} * 60 + local.tm_min) * 60 + local.tm_sec) * 1000 + now.tv_nsec / 1000000;
+  return EncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) +
+         static_cast<double>(ms) / static_cast<double>(MsPerDay);
 }
 
 std::string FormatShortDate(TDateTime value, const TRegional& regional) {

@@ -1,6 +1,5 @@
 #include "platform/inifile.h"
 
-#include <QFile>
 #include <filesystem>
 #include <fstream>
 #include <iterator>

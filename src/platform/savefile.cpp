@@ -1,55 +1,118 @@
 #include "platform/savefile.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <QByteArray>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <cerrno>
+#include <charconv>
 #include <csignal>
 #include <cstdio>
+#include <string_view>
+
+// Plain POSIX calls, so that tickwell-log, which saves through this, needs no
+// Qt library at run time.
 
 namespace {
 
-QString TempPrefix(const QFileInfo& target) { return "." + target.fileName() + ".tickwell-"; }
+std::string TempPrefix(std::string_view fileName) { return "." + std::string(fileName) + ".tickwell-"; }
+
+// The directory part of path ("." for a bare name) and its last component.
+void SplitPath(const std::string& path, std::string& dir, std::string& name) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) {
+    dir = ".";
+    name = path;
+  } else {
+    dir = slash == 0 ? "/" : path.substr(0, slash);
+    name = path.substr(slash + 1);
+  }
+}
+
+std::string JoinPath(const std::string& dir, std::string_view name) {
+  std::string joined = dir;
+  if (joined.empty() || joined.back() != '/') joined += '/';
+  joined += name;
+  return joined;
+}
+
+// The file a link names, one level down: its target, taken from the link's
+// directory when relative. path itself when it is no link.
+std::string FollowLink(const std::string& path) {
+  struct stat info {};
+  if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+  std::string target(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 255) + 1, '\0');
+  for (;;) {
+    const ssize_t length = readlink(path.c_str(), target.data(), target.size());
+    if (length < 0) return path;
+    if (static_cast<std::size_t>(length) < target.size()) {
+      target.resize(static_cast<std::size_t>(length));
+      break;
+    }
+    target.resize(target.size() * 2);  // the link grew since lstat
+  }
+  if (target.empty() || target.front() == '/') return target;
+  std::string dir, name;
+  SplitPath(path, dir, name);
+  return JoinPath(dir, target);
+}
 
 // A temporary of this file whose writer was killed before it could rename or
 // remove it. One whose process still runs is another writer's, and stays.
-void RemoveStaleTemporaries(const QFileInfo& target) {
-  const QString prefix = TempPrefix(target);
-  const QDir dir = target.absoluteDir();
-  for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-    if (!name.startsWith(prefix)) continue;
-    bool isNumber = false;
-    const qint64 pid = name.mid(prefix.size()).toLongLong(&isNumber);
-    if (!isNumber || pid <= 0 || pid == getpid()) continue;
-    if (kill(static_cast<pid_t>(pid), 0) == -1 && errno == ESRCH) QFile::remove(dir.filePath(name));
+void RemoveStaleTemporaries(const std::string& dir, const std::string& fileName) {
+  const std::string prefix = TempPrefix(fileName);
+  DIR* listing = opendir(dir.c_str());
+  if (listing == nullptr) return;
+  while (const dirent* entry = readdir(listing)) {
+    const std::string_view name(entry->d_name);
+    if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) continue;
+    const std::string_view digits = name.substr(prefix.size());
+    long long pid = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+    if (error != std::errc() || end != digits.data() + digits.size() || pid <= 0 || pid == getpid()) continue;
+    const std::string path = JoinPath(dir, name);
+    struct stat info {};
+    if (stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) continue;
+    if (kill(static_cast<pid_t>(pid), 0) == -1 && errno == ESRCH) unlink(path.c_str());
   }
+  closedir(listing);
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(fd, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
 }
 
 }  // namespace
 
 bool SaveFileWhole(const std::string& path, std::string_view bytes) {
-  QString finalName = QFile::decodeName(QByteArray::fromStdString(path));
   // A link is followed: the file it names is replaced, the link stays.
-  if (const QFileInfo link(finalName); link.isSymLink()) finalName = link.symLinkTarget();
-  const QFileInfo target(finalName);
-  if (target.isDir()) return false;
-  RemoveStaleTemporaries(target);
-  const QString tempName = target.absoluteDir().filePath(TempPrefix(target) + QString::number(getpid()));
-  QFile::remove(tempName);  // one of this process's own, from a write that was interrupted
+  const std::string finalName = FollowLink(path);
+  struct stat target {};
+  const bool exists = stat(finalName.c_str(), &target) == 0;
+  if (exists && S_ISDIR(target.st_mode)) return false;
+  std::string dir, fileName;
+  SplitPath(finalName, dir, fileName);
+  RemoveStaleTemporaries(dir, fileName);
+  const std::string tempName = JoinPath(dir, TempPrefix(fileName) + std::to_string(getpid()));
+  unlink(tempName.c_str());  // one of this process's own, from a write that was interrupted
 
-  QFile temp(tempName);
-  if (!temp.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
-  const bool written =
-      temp.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size()) &&
-      temp.flush() && fsync(temp.handle()) == 0;
-  if (written && target.exists()) temp.setPermissions(target.permissions());
-  temp.close();
-  if (!written || temp.error() != QFileDevice::NoError ||
-      std::rename(QFile::encodeName(tempName).constData(), QFile::encodeName(finalName).constData()) != 0) {
-    QFile::remove(tempName);
+  const int fd = open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  // The data and the size reach the disk before the rename makes them the
+  // file's; the same guarantee as fsync for what a reader gets back.
+  bool written = WriteAll(fd, bytes) && fdatasync(fd) == 0;
+  // Keeping the mode is a courtesy; a file system without modes still saves.
+  if (written && exists) static_cast<void>(fchmod(fd, target.st_mode & 0777));
+  if (close(fd) != 0) written = false;
+  if (!written || std::rename(tempName.c_str(), finalName.c_str()) != 0) {
+    unlink(tempName.c_str());
     return false;
   }
   return true;
