@@ -1,10 +1,10 @@
 #include "platform/format.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <vector>
 
 #include "platform/errors.h"
 #include "platform/text.h"
@@ -46,9 +46,15 @@ std::string FormatFixed(double value, int decimals, const TRegional& regional) {
   // The exact binary value in decimal (to_chars ignores the C locale); the
   // digit after the last one kept decides the rounding, a 5 or more rounding
   // the magnitude up, which is "a half away from zero".
-  std::vector<char> buffer(ExactDigits + 400);
+  // A double of binary exponent e (0.5 <= |value| / 2^e < 1) has at most
+  // 53 - e fraction digits, so that many already give the exact expansion;
+  // money figures need some fifty rather than the longest possible 1074.
+  int exponent = 0;
+  std::frexp(value, &exponent);
+  const int fractionDigits = std::clamp(53 - exponent, decimals + 1, ExactDigits);
+  std::array<char, ExactDigits + 400> buffer;
   const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
-                                    std::chars_format::fixed, ExactDigits);
+                                    std::chars_format::fixed, fractionDigits);
   if (result.ec != std::errc()) return "NAN";
   const std::string_view exact(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
   const std::size_t point = exact.find('.');

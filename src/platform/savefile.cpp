@@ -101,9 +101,12 @@ bool SaveFileWhole(const std::string& path, std::string_view bytes) {
   SplitPath(finalName, dir, fileName);
   RemoveStaleTemporaries(dir, fileName);
   const std::string tempName = JoinPath(dir, TempPrefix(fileName) + std::to_string(getpid()));
-  unlink(tempName.c_str());  // one of this process's own, from a write that was interrupted
-
-  const int fd = open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  const auto create = [&] { return open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666); };
+  int fd = create();
+  if (fd < 0 && errno == EEXIST) {
+    unlink(tempName.c_str());  // one of this process's own, from a write that was interrupted
+    fd = create();
+  }
   if (fd < 0) return false;
   // The data and the size reach the disk before the rename makes them the
   // file's; the same guarantee as fsync for what a reader gets back.

@@ -116,6 +116,11 @@ class TestFormat : public QObject {
                            "3276687817154045895351438246423432132688946418276846754670353751698604991057655128207624549"
                            "0090389328944075868508455133942304583236903222948165808559332123348274797826204144723168738"
                            "177180919299881250404026184124858368"));
+    // Every digit of the exact value is there to round on, down to the last.
+    QTest::addRow("last digit of the exact value")
+        << 1.0 + DBL_EPSILON << 52 << "1.0000000000000002220446049250313080847263336181640625";
+    QTest::addRow("rounded on the last digit")
+        << 1.0 + DBL_EPSILON << 51 << "1.000000000000000222044604925031308084726333618164063";
     QTest::addRow("nan") << std::nan("") << 2 << "NAN";
     QTest::addRow("infinity") << HUGE_VAL << 2 << "INF";
     QTest::addRow("minus infinity") << -HUGE_VAL << 2 << "-INF";
