@@ -1,25 +1,25 @@
 #include "cli/commands.h"
 
-#include <QByteArray>
-#include <QCommandLineParser>
-#include <QFile>
-#include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QLockFile>
-#include <QString>
-#include <QStringList>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <exception>
+#include <filesystem>
 #include <limits>
 #include <map>
 #include <ostream>
 #include <set>
+#include <system_error>
+#include <thread>
 
 #include "log/billing.h"
 #include "log/entries.h"
@@ -32,6 +32,7 @@
 #include "platform/inifile.h"
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "platform/textutf8.h"
 #include "shell/state.h"
 #include "timing/barplace.h"
 
@@ -109,44 +110,72 @@ struct TArguments {
   }
 };
 
-QString ToQString(const std::string& text) {
-  return QString::fromLocal8Bit(text.data(), static_cast<int>(text.size()));
-}
-
-// Paths go back to the bytes the file system takes, texts to UTF-8.
-std::string PathFrom(const QString& text) { return QFile::encodeName(text).toStdString(); }
-
+// Options as "--name value" or "--name=value", anywhere among the
+// arguments; "--" makes the rest positional, a lone "-" is positional. Every
+// option has a long name, so a single dash with letters names unknown short
+// options, one per letter.
 TArguments ParseArguments(const std::string& command, const std::vector<std::string>& args,
                           std::initializer_list<TOptionSpec> specs) {
-  QCommandLineParser parser;
-  parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
-  for (const TOptionSpec& spec : specs) {
-    QCommandLineOption option(QString::fromLatin1(spec.Name));
-    if (spec.TakesValue) option.setValueName(QStringLiteral("value"));
-    parser.addOption(option);
-  }
-  QStringList list{QString::fromLatin1(Program)};
-  for (const std::string& arg : args) list << ToQString(arg);
-  if (!parser.parse(list)) throw EUsageError(command + ": " + parser.errorText().toStdString());
-
-  TArguments parsed;
-  for (const TOptionSpec& spec : specs) {
-    const QString name = QString::fromLatin1(spec.Name);
-    if (!parser.isSet(name)) continue;
-    if (!spec.TakesValue) {
-      // A flag counts each time it is given; twice is harmless.
-      parsed.Flags.insert(spec.Name);
+  const auto find = [&](std::string_view name) -> const TOptionSpec* {
+    for (const TOptionSpec& spec : specs) {
+      if (name == spec.Name) return &spec;
+    }
+    return nullptr;
+  };
+  std::string error;
+  std::vector<std::string> unknown;
+  std::map<std::string, std::vector<std::string>> values;
+  std::set<std::string> flags;
+  std::vector<std::string> positional;
+  bool onlyPositional = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (onlyPositional || arg.size() < 2 || arg[0] != '-') {
+      positional.push_back(arg);
       continue;
     }
-    const QStringList values = parser.values(name);
-    if (values.size() > 1) throw EUsageError(command + ": --" + spec.Name + " is given more than once");
-    parsed.Values[spec.Name] = values.front().toStdString();
+    if (arg == "--") {
+      onlyPositional = true;
+      continue;
+    }
+    if (arg[1] != '-') {
+      for (std::size_t k = 1; k < arg.size(); ++k) unknown.push_back(arg.substr(k, 1));
+      continue;
+    }
+    const std::size_t equals = arg.find('=');
+    const std::string name = arg.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
+    const TOptionSpec* spec = find(name);
+    if (spec == nullptr) {
+      unknown.push_back(name);
+    } else if (!spec->TakesValue) {
+      if (equals != std::string::npos) error = "Unexpected value after '" + arg.substr(0, equals) + "'.";
+      flags.insert(spec->Name);
+    } else if (equals != std::string::npos) {
+      values[spec->Name].push_back(arg.substr(equals + 1));
+    } else if (i + 1 < args.size()) {
+      values[spec->Name].push_back(args[++i]);
+    } else {
+      error = "Missing value after '" + arg + "'.";
+    }
   }
-  const QStringList positional = parser.positionalArguments();
-  if (positional.isEmpty()) throw EUsageError(command + ": no LOG given");
-  if (positional.size() > 1)
-    throw EUsageError(command + ": unexpected argument " + Quoted(positional[1].toStdString()));
-  parsed.Log = PathFrom(positional.front());
+  if (error.empty() && unknown.size() == 1) error = "Unknown option '" + unknown.front() + "'.";
+  if (error.empty() && unknown.size() > 1) {
+    error = "Unknown options: ";
+    for (std::size_t k = 0; k < unknown.size(); ++k) error += (k > 0 ? ", " : "") + unknown[k];
+    error += ".";
+  }
+  if (!error.empty()) throw EUsageError(command + ": " + error);
+
+  TArguments parsed;
+  // A flag counts each time it is given; twice is harmless.
+  parsed.Flags = std::move(flags);
+  for (auto& [name, given] : values) {
+    if (given.size() > 1) throw EUsageError(command + ": --" + name + " is given more than once");
+    parsed.Values[name] = std::move(given.front());
+  }
+  if (positional.empty()) throw EUsageError(command + ": no LOG given");
+  if (positional.size() > 1) throw EUsageError(command + ": unexpected argument " + Quoted(positional[1]));
+  parsed.Log = positional.front();
   if (parsed.Log.empty()) throw EUsageError(command + ": the LOG path is empty");
   return parsed;
 }
@@ -284,19 +313,48 @@ bool RunUpdate(const std::string& path, const std::optional<TSession>& session, 
 
 // Keeps other tickwell-log runs from rewriting the log at the same time, so
 // that two updates cannot each read the log and the second lose the first's
-// session. Where the lock file cannot be made at all (a directory that cannot
-// be written), the command goes on and meets the failure in its own words.
+// session. The lock is an flock on LOG.lock, which the system lets go when a
+// holder dies; the file is removed by its holder before it lets go, and a
+// waiter that then holds a removed file tries again. Where the lock file
+// cannot be made at all (a directory that cannot be written), the command goes
+// on and meets the failure in its own words.
 class TLogLock {
  public:
-  explicit TLogLock(const std::string& logPath)
-      : Lock_(QFile::decodeName(QByteArray::fromStdString(logPath + ".lock"))) {
-    if (Lock_.tryLock(LockWaitMs)) return;
-    if (Lock_.error() == QLockFile::LockFailedError)
-      throw EToolError(ExtractFileName(logPath) + " is being updated by another tickwell-log; try again");
+  explicit TLogLock(const std::string& logPath) : Path_(logPath + ".lock") {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(LockWaitMs);
+    for (;;) {
+      Fd_ = open(Path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+      if (Fd_ < 0) return;
+      if (flock(Fd_, LOCK_EX | LOCK_NB) == 0) {
+        struct stat held {
+        }, named{};
+        if (fstat(Fd_, &held) == 0 && stat(Path_.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+            held.st_ino == named.st_ino)
+          return;
+      } else if (errno != EWOULDBLOCK && errno != EINTR) {
+        // A file system without locks: as without a lock file.
+        close(Fd_);
+        Fd_ = -1;
+        return;
+      }
+      close(Fd_);
+      Fd_ = -1;
+      if (std::chrono::steady_clock::now() >= deadline)
+        throw EToolError(ExtractFileName(logPath) + " is being updated by another tickwell-log; try again");
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  }
+  TLogLock(const TLogLock&) = delete;
+  TLogLock& operator=(const TLogLock&) = delete;
+  ~TLogLock() {
+    if (Fd_ < 0) return;
+    unlink(Path_.c_str());
+    close(Fd_);
   }
 
  private:
-  QLockFile Lock_;
+  std::string Path_;
+  int Fd_ = -1;
 };
 
 }  // namespace
@@ -419,13 +477,26 @@ int StopCommand(const std::vector<std::string>& args, TToolContext& context) {
 
 namespace {
 
-QByteArray ReadBytes(const std::string& path) {
-  QFile file(QFile::decodeName(QByteArray::fromStdString(path)));
-  if (!file.open(QIODevice::ReadOnly))
-    throw EToolError("cannot read " + path + ": " + file.errorString().toStdString());
-  QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError)
-    throw EToolError("cannot read " + path + ": " + file.errorString().toStdString());
+std::string ReadBytes(const std::string& path) {
+  const auto fail = [&](int error) {
+    return EToolError("cannot read " + path + ": " + std::generic_category().message(error));
+  };
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw fail(errno);
+  std::string bytes;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t got = read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      const int error = errno;
+      close(fd);
+      throw fail(error);
+    }
+    if (got == 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(got));
+  }
+  close(fd);
   return bytes;
 }
 
@@ -492,7 +563,7 @@ TCheckedLog CheckLogText(std::string text, const std::string& fileName, TReadCon
   return checked;
 }
 
-bool IsBlankText(const QByteArray& bytes) {
+bool IsBlankText(const std::string& bytes) {
   for (const char c : bytes) {
     if (c != ' ' && c != '\r' && c != '\n') return false;
   }
@@ -506,20 +577,22 @@ int CheckCommand(const std::vector<std::string>& args, TToolContext& context) {
   const std::string& path = parsed.Log;
   std::ostream& out = context.Out;
   if (DirectoryExists(path)) throw EToolError(path + " is a directory, not a log");
-  const QString dir = QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).absolutePath();
-  const bool writable = QFileInfo(dir).isWritable();
+  std::error_code error;
+  std::filesystem::path absolute = std::filesystem::absolute(path, error).lexically_normal();
+  if (!absolute.has_filename()) absolute = absolute.parent_path();
+  const std::string dir = absolute.parent_path().string();
+  const bool writable = access(dir.c_str(), W_OK) == 0;
   bool wouldSucceed = writable;
 
   if (!FileExists(path)) {
     out << "log: " << path << " (does not exist: an update creates it)\n";
     out << "sessions: 0\ncapacity: ok\n";
   } else {
-    const QByteArray bytes = ReadBytes(path);
+    const std::string bytes = ReadBytes(path);
     out << "log: " << path << '\n';
     TRecordingMessages messages;
     TReadContext read{messages, context.Regional, CurrentYear(context.Clock)};
-    const TCheckedLog checked = CheckLogText(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                                             ExtractFileName(path), read, messages);
+    const TCheckedLog checked = CheckLogText(bytes, ExtractFileName(path), read, messages);
     const int count = checked.Count;
     if (!checked.Heading) {
       if (IsBlankText(bytes)) {
@@ -546,7 +619,7 @@ int CheckCommand(const std::vector<std::string>& args, TToolContext& context) {
       out << "damaged: line " << line.Number << ": " << line.Text << '\n';
     if (!checked.Damaged.empty()) wouldSucceed = false;
   }
-  if (!writable) out << "directory: " << dir.toStdString() << " cannot be written\n";
+  if (!writable) out << "directory: " << dir << " cannot be written\n";
   out << "update: " << (wouldSucceed ? "would succeed" : "would fail") << '\n';
   return wouldSucceed ? ExitDone : ExitFailed;
 }
@@ -593,72 +666,217 @@ void ExportCsv(const TExportData& data, std::ostream& out) {
   }
 }
 
-QString JsonText(const std::string& text) { return QString::fromStdString(text); }
+// A small JSON writer: objects with their keys in alphabetical order, four
+// blanks of indent a level, as JSON tools print it.
+class TJsonWriter {
+ public:
+  explicit TJsonWriter(std::string& out) : Out_(out) {}
 
-template <typename T>
-QJsonArray JsonArray(const std::array<T, 4>& values) {
-  QJsonArray array;
-  for (const T value : values) array.append(static_cast<qint64>(value));
-  return array;
-}
+  void BeginObject() { Open('{'); }
+  void EndObject() { Close('}'); }
+  void BeginArray() { Open('['); }
+  void EndArray() { Close(']'); }
+  void Key(std::string_view key) {
+    Item();
+    String(key);
+    Out_ += ": ";
+    AfterKey_ = true;
+  }
+  void Value(std::string_view text) {
+    Item();
+    String(text);
+  }
+  void Value(std::int64_t number) {
+    Item();
+    Out_ += std::to_string(number);
+  }
+  // The shortest text that reads back as the same double.
+  void Value(double number) {
+    Item();
+    if (!std::isfinite(number)) {
+      Out_ += "null";
+      return;
+    }
+    char buffer[32];
+    Out_.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, number).ptr);
+  }
+  template <typename T>
+  void Values(const std::array<T, 4>& values) {
+    BeginArray();
+    for (const T value : values) Value(static_cast<std::int64_t>(value));
+    EndArray();
+  }
+
+ private:
+  void Open(char bracket) {
+    Item();
+    Out_ += bracket;
+    Counts_.push_back(0);
+  }
+  void Close(char bracket) {
+    Counts_.pop_back();
+    Out_ += '\n';
+    Indent();
+    Out_ += bracket;
+    if (Counts_.empty()) Out_ += '\n';
+  }
+  // Where a value or a key goes: after a key on its line, otherwise on a line
+  // of its own after the comma of the one before.
+  void Item() {
+    if (AfterKey_) {
+      AfterKey_ = false;
+      return;
+    }
+    if (Counts_.empty()) return;
+    if (Counts_.back()++ > 0) Out_ += ',';
+    Out_ += '\n';
+    Indent();
+  }
+  void Indent() { Out_.append(4 * Counts_.size(), ' '); }
+  // UTF-8 passes through; bytes that are not UTF-8 become U+FFFD, so the
+  // output is always valid JSON.
+  void String(std::string_view text) {
+    Out_ += '"';
+    for (std::size_t i = 0; i < text.size();) {
+      const auto c = static_cast<unsigned char>(text[i]);
+      const std::size_t length = Utf8CharLength(text, i);
+      if (c >= 0x80) {
+        if (length == 1) {
+          Out_ += "\xEF\xBF\xBD";
+        } else {
+          Out_ += text.substr(i, length);
+        }
+        i += length;
+        continue;
+      }
+      ++i;
+      switch (c) {
+        case '"':
+          Out_ += "\\\"";
+          break;
+        case '\\':
+          Out_ += "\\\\";
+          break;
+        case '\b':
+          Out_ += "\\b";
+          break;
+        case '\f':
+          Out_ += "\\f";
+          break;
+        case '\n':
+          Out_ += "\\n";
+          break;
+        case '\r':
+          Out_ += "\\r";
+          break;
+        case '\t':
+          Out_ += "\\t";
+          break;
+        default:
+          if (c < 0x20) {
+            static const char Hex[] = "0123456789abcdef";
+            Out_ += "\\u00";
+            Out_ += Hex[c >> 4];
+            Out_ += Hex[c & 15];
+          } else {
+            Out_ += static_cast<char>(c);
+          }
+      }
+    }
+    Out_ += '"';
+  }
+
+  std::string& Out_;
+  std::vector<int> Counts_;  // per open object or array, the items written so far
+  bool AfterKey_ = false;
+};
 
 // A charge as the report shows it: to the cent, a half rounded away from zero.
-double Cents(double figure) { return QByteArray::fromStdString(FormatFixed(figure, 2, DefaultRegional())).toDouble(); }
+double Cents(double figure) {
+  const std::string text = FormatFixed(figure, 2, DefaultRegional());
+  double value = 0.0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
 
-QJsonObject JsonUser(const std::string& name, const TUserTotal& user) {
-  QJsonObject object;
-  if (!name.empty()) object.insert("user", JsonText(name));
-  object.insert("timers", JsonArray(user.Secs));
-  object.insert("total", static_cast<qint64>(user.TotalSecs()));
-  return object;
+void JsonUser(TJsonWriter& json, const std::string* name, const TUserTotal& user) {
+  json.BeginObject();
+  json.Key("timers");
+  json.Values(user.Secs);
+  json.Key("total");
+  json.Value(user.TotalSecs());
+  if (name) {
+    json.Key("user");
+    json.Value(*name);
+  }
+  json.EndObject();
 }
 
 // The fee texts are numbers in the regional form the report reads them in.
 void ExportJson(const TExportData& data, const TRegional& regional, std::ostream& out) {
   const TLogParams& params = data.Snapshot.Params;
   const TBilling billing = ComputeBilling(*data.Table, data.Count, params.Fees, regional);
-  QJsonObject root;
-  root.insert("service", JsonText(ReportServiceName(params.Service)));
-  QJsonArray labels;
-  for (const std::string& label : ReportLabels(params)) labels.append(JsonText(label));
-  root.insert("labels", labels);
+  std::string text;
+  TJsonWriter json(text);
+  json.BeginObject();
 
-  QJsonArray sessions;
+  json.Key("billing");
+  json.BeginArray();
+  for (const TBillingRow& row : billing.Rows) {
+    json.BeginObject();
+    json.Key("combined");
+    json.Value(Cents(row.Combined));
+    json.Key("from");
+    json.Value(FormatIsoDate(row.CycleStart));
+    json.Key("timers");
+    json.BeginArray();
+    for (const double figure : row.Timers) json.Value(Cents(figure));
+    json.EndArray();
+    json.Key("to");
+    json.Value(FormatIsoDate(row.CycleEnd - 1.0));
+    json.Key("total");
+    json.Value(Cents(row.Total));
+    json.EndObject();
+  }
+  json.EndArray();
+
+  json.Key("labels");
+  json.BeginArray();
+  for (const std::string& label : ReportLabels(params)) json.Value(label);
+  json.EndArray();
+
+  json.Key("service");
+  json.Value(ReportServiceName(params.Service));
+
+  json.Key("sessions");
+  json.BeginArray();
   for (int i = 0; i < data.Count; ++i) {
     const TLogEntry& entry = (*data.Table)[static_cast<std::size_t>(i)];
-    QJsonObject session;
-    session.insert("start", JsonText(FormatIsoDateTime(entry.Started)));
-    session.insert("user", JsonText(entry.Name));
-    session.insert("timers", JsonArray(entry.Secs));
-    session.insert("total", entry.TotalSecs);
-    sessions.append(session);
+    json.BeginObject();
+    json.Key("start");
+    json.Value(FormatIsoDateTime(entry.Started));
+    json.Key("timers");
+    json.Values(entry.Secs);
+    json.Key("total");
+    json.Value(std::int64_t{entry.TotalSecs});
+    json.Key("user");
+    json.Value(entry.Name);
+    json.EndObject();
   }
-  root.insert("sessions", sessions);
+  json.EndArray();
 
-  QJsonArray rows;
-  for (const TBillingRow& row : billing.Rows) {
-    QJsonObject object;
-    object.insert("from", JsonText(FormatIsoDate(row.CycleStart)));
-    object.insert("to", JsonText(FormatIsoDate(row.CycleEnd - 1.0)));
-    QJsonArray timers;
-    for (const double figure : row.Timers) timers.append(Cents(figure));
-    object.insert("timers", timers);
-    object.insert("combined", Cents(row.Combined));
-    object.insert("total", Cents(row.Total));
-    rows.append(object);
-  }
-  root.insert("billing", rows);
-
-  root.insert("totals", JsonUser("", billing.Totals));
-  QJsonArray users;
+  json.Key("totals");
+  JsonUser(json, nullptr, billing.Totals);
+  json.Key("users");
+  json.BeginArray();
   // As in the report: a user whose sessions add up to nothing has no line.
   for (const TUserTotal& user : billing.Users) {
-    if (user.TotalSecs() > 0) users.append(JsonUser(user.Name, user));
+    if (user.TotalSecs() > 0) JsonUser(json, &user.Name, user);
   }
-  root.insert("users", users);
+  json.EndArray();
 
-  const QByteArray json = QJsonDocument(root).toJson(QJsonDocument::Indented);
-  out.write(json.constData(), json.size());
+  json.EndObject();
+  out << text;
 }
 
 }  // namespace
