@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <charconv>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -120,15 +119,18 @@ class TDamaged {};
 // The seconds of a word that IsTimer accepted: its three runs of digits are
 // hours, minutes and seconds, each a 32-bit number.
 std::int32_t TimerSeconds(std::string_view word) {
-  std::array<std::int32_t, 3> parts{};
-  const char* at = word.data();
-  const char* const end = word.data() + word.size();
-  for (std::int32_t& part : parts) {
-    const std::from_chars_result result = std::from_chars(at, end, part);
-    if (result.ec != std::errc()) throw TDamaged();  // a number beyond 32 bits
-    at = result.ptr + 1;                             // past the colon
+  std::array<std::int64_t, 3> parts{};
+  std::size_t part = 0;
+  for (const char c : word) {
+    if (c == ':') {
+      ++part;
+      continue;
+    }
+    std::int64_t& value = parts[part];
+    value = value * 10 + (c - '0');
+    if (value > std::numeric_limits<std::int32_t>::max()) throw TDamaged();  // a number beyond 32 bits
   }
-  const std::int64_t secs = std::int64_t{parts[0]} * 3600 + std::int64_t{parts[1]} * 60 + parts[2];
+  const std::int64_t secs = parts[0] * 3600 + parts[1] * 60 + parts[2];
   if (secs > std::numeric_limits<std::int32_t>::max()) throw TDamaged();
   return static_cast<std::int32_t>(secs);
 }
@@ -171,7 +173,8 @@ void ReadSessionFields(std::string_view line, TLineWords& buffers, TLogEntry& en
   } else {
     throw TDamaged();
   }
-  entry.Name = CutText(entry.Name, 31);
+  // No more bytes than characters, so a short name needs no cut.
+  if (entry.Name.size() > 31) entry.Name = CutText(entry.Name, 31);
   // A long name of several words can be cut just after a blank; the next
   // write would not keep that blank, so it is not kept here either.
   while (!entry.Name.empty() && entry.Name.back() == ' ') entry.Name.pop_back();

@@ -128,15 +128,19 @@ class TReportBuilder {
   }
 
   // Unused timers are the commonest value of a session line by far.
-  std::string SessionElapsed(std::int32_t secs) const { return secs == 0 ? ZeroElapsed_ : FormatElapsed(secs); }
+  void SessionElapsed(std::int32_t secs) { Elapsed_ = secs == 0 ? ZeroElapsed_ : FormatElapsed(secs); }
 
   void SessionLine(const TLogEntry& entry) {
     Out_ += FormatDateTimeField(entry.Started, Regional_);
     // The name and the four timers are always followed by a blank, so a long
     // name or a timer of 100 hours or more never runs into the next column.
     SpacedColumn(entry.Name, 11);
-    for (const std::int32_t secs : entry.Secs) SpacedColumn(SessionElapsed(secs), 9);
-    Column(SessionElapsed(entry.TotalSecs), 9);
+    for (const std::int32_t secs : entry.Secs) {
+      SessionElapsed(secs);
+      SpacedColumn(Elapsed_, 9);
+    }
+    SessionElapsed(entry.TotalSecs);
+    Column(Elapsed_, 9);
     EndLine();
   }
 
@@ -161,6 +165,7 @@ class TReportBuilder {
   const TBilling Billing_;
   const std::string ZeroElapsed_ = FormatElapsed(0);
   const std::string ZeroMoney_ = FormatFixed(0.0, 2, Regional_);
+  std::string Elapsed_;  // the field being written, its buffer kept from field to field
   std::string Out_;
 };
 
