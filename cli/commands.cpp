@@ -93,7 +93,7 @@ std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"
 
 // ---- Arguments
 
-struct TOptionSpec {
+struct TOptionDef {
   const char* Name;
   bool TakesValue;
 };
@@ -115,10 +115,10 @@ struct TArguments {
 // option has a long name, so a single dash with letters names unknown short
 // options, one per letter.
 TArguments ParseArguments(const std::string& command, const std::vector<std::string>& args,
-                          std::initializer_list<TOptionSpec> specs) {
-  const auto find = [&](std::string_view name) -> const TOptionSpec* {
-    for (const TOptionSpec& spec : specs) {
-      if (name == spec.Name) return &spec;
+                          std::initializer_list<TOptionDef> options) {
+  const auto find = [&](std::string_view name) -> const TOptionDef* {
+    for (const TOptionDef& option : options) {
+      if (name == option.Name) return &option;
     }
     return nullptr;
   };
@@ -144,16 +144,16 @@ TArguments ParseArguments(const std::string& command, const std::vector<std::str
     }
     const std::size_t equals = arg.find('=');
     const std::string name = arg.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
-    const TOptionSpec* spec = find(name);
-    if (spec == nullptr) {
+    const TOptionDef* option = find(name);
+    if (option == nullptr) {
       unknown.push_back(name);
-    } else if (!spec->TakesValue) {
+    } else if (!option->TakesValue) {
       if (equals != std::string::npos) error = "Unexpected value after '" + arg.substr(0, equals) + "'.";
-      flags.insert(spec->Name);
+      flags.insert(option->Name);
     } else if (equals != std::string::npos) {
-      values[spec->Name].push_back(arg.substr(equals + 1));
+      values[option->Name].push_back(arg.substr(equals + 1));
     } else if (i + 1 < args.size()) {
-      values[spec->Name].push_back(args[++i]);
+      values[option->Name].push_back(args[++i]);
     } else {
       error = "Missing value after '" + arg + "'.";
     }
