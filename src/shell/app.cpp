@@ -107,6 +107,16 @@ bool SocketAddress(const QByteArray& path, sockaddr_un& address) {
   return true;
 }
 
+// Only this user's own copies talk to each other: the socket file keeps other
+// users out, and each side also checks who is at the other end, so a socket
+// another user placed at the same path is never trusted.
+bool PeerIsThisUser(int fd) {
+  ucred peer{};
+  socklen_t length = sizeof(peer);
+  return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0 && length == sizeof(peer) &&
+         peer.uid == ::getuid();
+}
+
 // Waits up to timeoutMs for fd to be ready for events; false on a timeout or an error.
 bool WaitFor(int fd, short events, int timeoutMs) {
   pollfd entry{fd, events, 0};
@@ -156,6 +166,7 @@ bool TSingleInstance::AskRunningCopy() {
     socklen_t length = sizeof(error);
     connected = ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
   }
+  connected = connected && PeerIsThisUser(fd);
   if (connected) {
     static const char request[] = "raise\n";
     if (WaitFor(fd, POLLOUT, 1000)) {
@@ -209,6 +220,10 @@ void TSingleInstance::ServeConnection() {
   for (;;) {
     const int client = ::accept4(Server_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
     if (client < 0) return;
+    if (!PeerIsThisUser(client)) {
+      ::close(client);
+      continue;
+    }
     auto* notifier = new QSocketNotifier(client, QSocketNotifier::Read, this);
     connect(notifier, &QSocketNotifier::activated, this, [this, notifier, client] {
       char buffer[256];

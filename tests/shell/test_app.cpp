@@ -1,5 +1,7 @@
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDateTime>
@@ -10,6 +12,7 @@
 #include <QMap>
 #include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cstring>
 
@@ -17,6 +20,7 @@
 #include "platform/inifile.h"
 #include "platform/paths.h"
 #include "shell/about.h"
+#include "shell/app.h"
 #include "shellfixture.h"
 
 namespace {
@@ -238,6 +242,50 @@ class TestApp : public QObject {
     program.terminate();
     QVERIFY(program.waitForFinished(20000));
     QCOMPARE(program.exitCode(), 0);
+  }
+
+  // Someone else listening at the socket's path is not a running copy: this
+  // copy neither asks it anything nor ends, and runs all the same.
+  void socketOfAnotherUserIsNotTrusted() {
+    if (::getuid() != 0) QSKIP("needs root to listen as another user");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                                  QFileDevice::ReadOther | QFileDevice::WriteOther |
+                                                  QFileDevice::ExeOther));
+    const QByteArray path = QFile::encodeName(dir.filePath("tickwell-0"));
+    int ready[2];
+    QCOMPARE(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+      // The other user: listens, answers every request, never exits on its own.
+      if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+      const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+      sockaddr_un address{};
+      address.sun_family = AF_UNIX;
+      std::strncpy(address.sun_path, path.constData(), sizeof(address.sun_path) - 1);
+      ::umask(0);
+      if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 || ::listen(fd, 8) != 0) ::_exit(3);
+      [[maybe_unused]] const ssize_t told = ::write(ready[1], "x", 1);
+      for (;;) {
+        const int client = ::accept(fd, nullptr, nullptr);
+        if (client >= 0) {
+          [[maybe_unused]] const ssize_t answered = ::write(client, "ok\n", 3);
+          ::close(client);
+        }
+      }
+    }
+    char byte = 0;
+    const bool listening = ::read(ready[0], &byte, 1) == 1;
+    ::close(ready[0]);
+    ::close(ready[1]);
+    bool runs = false;
+    if (listening) runs = TSingleInstance(QFile::decodeName(path)).Acquire();
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    QVERIFY(listening);
+    QVERIFY(runs);
   }
 
  private:
