@@ -27,6 +27,7 @@
 #include "shell/about.h"
 #include "shell/helpwindow.h"
 #include "shell/journal.h"
+#include "shell/programstyle.h"
 #include "shell/qtservices.h"
 #include "shell/settings.h"
 #include "timing/timerbar.h"
@@ -290,6 +291,7 @@ int RunTickwell(int argc, char* argv[]) {
   QApplication::setApplicationName("Tickwell");
   QApplication::setOrganizationName("Tickwell");
   QApplication::setWindowIcon(ProgramIcon());
+  QApplication::setStyle(new TProgramStyle(QApplication::style()->name()));
 
   TSingleInstance instance(TSingleInstance::DefaultServerName());
   if (!instance.Acquire()) return 0;
