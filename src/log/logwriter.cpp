@@ -1,6 +1,7 @@
 #include "log/logwriter.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -92,13 +93,6 @@ class TReportBuilder {
     const int length = Chars(text);
     if (length < width) Out_.append(static_cast<std::size_t>(width - length), ' ');
   }
-  // The same, but always with at least one blank after the text.
-  void SpacedColumn(std::string_view text, int width) {
-    Out_ += text;
-    const int length = Chars(text) + 1;
-    Out_.append(static_cast<std::size_t>(std::max(width - length, 0) + 1), ' ');
-  }
-
   void Money(double value) {
     Out_ += '$';
     Column(value == 0.0 ? ZeroMoney_ : FormatFixed(value, 2, Regional_), 7);
@@ -127,21 +121,34 @@ class TReportBuilder {
     EndLine();
   }
 
-  // Unused timers are the commonest value of a session line by far.
-  void SessionElapsed(std::int32_t secs) { Elapsed_ = secs == 0 ? ZeroElapsed_ : FormatElapsed(secs); }
+  // Blanks after a field of length chars written at at: up to the width, and
+  // at least least blanks.
+  static char* PutBlanks(char* at, int chars, int width, int least) {
+    const int blanks = std::max(width - chars, least);
+    std::memset(at, ' ', static_cast<std::size_t>(blanks));
+    return at + blanks;
+  }
 
+  static char* PutElapsedColumn(char* at, std::int32_t secs, int least) {
+    char* const end = PutElapsed(at, secs);
+    return PutBlanks(end, static_cast<int>(end - at), 9, least);
+  }
+
+  // Session lines are most of the report, so each is put straight into it
+  // rather than built from field texts; the room it can take is known first.
   void SessionLine(const TLogEntry& entry) {
-    Out_ += FormatDateTimeField(entry.Started, Regional_);
+    const std::size_t start = Out_.size();
+    Out_.resize(start + DateTimeFieldSize(Regional_) + entry.Name.size() + 11 + 5 * (MaxElapsedChars + 9) + 2);
+    char* at = PutDateTimeField(Out_.data() + start, entry.Started, Regional_);
     // The name and the four timers are always followed by a blank, so a long
     // name or a timer of 100 hours or more never runs into the next column.
-    SpacedColumn(entry.Name, 11);
-    for (const std::int32_t secs : entry.Secs) {
-      SessionElapsed(secs);
-      SpacedColumn(Elapsed_, 9);
-    }
-    SessionElapsed(entry.TotalSecs);
-    Column(Elapsed_, 9);
-    EndLine();
+    std::memcpy(at, entry.Name.data(), entry.Name.size());
+    at = PutBlanks(at + entry.Name.size(), Chars(entry.Name), 11, 1);
+    for (const std::int32_t secs : entry.Secs) at = PutElapsedColumn(at, secs, 1);
+    at = PutElapsedColumn(at, entry.TotalSecs, 0);
+    *at++ = '\r';
+    *at++ = '\n';
+    Out_.resize(static_cast<std::size_t>(at - Out_.data()));
   }
 
   void SessionLines() {
@@ -163,9 +170,7 @@ class TReportBuilder {
   const TRegional& Regional_;
   const std::array<std::string, 4> Labels_;
   const TBilling Billing_;
-  const std::string ZeroElapsed_ = FormatElapsed(0);
   const std::string ZeroMoney_ = FormatFixed(0.0, 2, Regional_);
-  std::string Elapsed_;  // the field being written, its buffer kept from field to field
   std::string Out_;
 };
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <string_view>
 
 #include "platform/errors.h"
 
@@ -68,6 +70,20 @@ void AppendTwoDigits(std::string& text, std::int64_t value) {
   if (value < 0) value = -value;
   text += static_cast<char>('0' + value / 10);
   text += static_cast<char>('0' + value % 10);
+}
+
+// The same at a position known to have room.
+char* PutTwoDigits(char* at, std::int64_t value) {
+  value %= 100;
+  if (value < 0) value = -value;
+  *at++ = static_cast<char>('0' + value / 10);
+  *at++ = static_cast<char>('0' + value % 10);
+  return at;
+}
+
+char* PutText(char* at, std::string_view text) {
+  std::memcpy(at, text.data(), text.size());
+  return at + text.size();
 }
 
 // "mm/dd/yy" of a split value. With one-character separators a date and
@@ -198,17 +214,32 @@ std::string FormatShortDate(TDateTime value, const TRegional& regional) {
   return text;
 }
 
-std::string FormatDateTimeField(TDateTime value, const TRegional& regional) {
+std::size_t DateTimeFieldSize(const TRegional& regional) {
+  return 12 + 2 * regional.DateSeparator.size() + regional.TimeSeparator.size();
+}
+
+char* PutDateTimeField(char* at, TDateTime value, const TRegional& regional) {
   std::int64_t dayNumber = 0, ms = 0;
   SplitDateTime(value, dayNumber, ms);
-  std::string text;
-  text.reserve(12 + 2 * regional.DateSeparator.size() + regional.TimeSeparator.size());
-  AppendShortDate(text, dayNumber, regional);
-  text += ' ';
-  AppendTwoDigits(text, ms / 3600000);
-  text += regional.TimeSeparator;
-  AppendTwoDigits(text, ms / 60000 % 60);
-  text += ' ';
+  std::int64_t year = 0;
+  int month = 0, day = 0;
+  CivilFromDays(dayNumber - UnixEpochDay, year, month, day);
+  at = PutTwoDigits(at, month);
+  at = PutText(at, regional.DateSeparator);
+  at = PutTwoDigits(at, day);
+  at = PutText(at, regional.DateSeparator);
+  at = PutTwoDigits(at, year);
+  *at++ = ' ';
+  at = PutTwoDigits(at, ms / 3600000);
+  at = PutText(at, regional.TimeSeparator);
+  at = PutTwoDigits(at, ms / 60000 % 60);
+  *at++ = ' ';
+  return at;
+}
+
+std::string FormatDateTimeField(TDateTime value, const TRegional& regional) {
+  std::string text(DateTimeFieldSize(regional), ' ');
+  text.resize(static_cast<std::size_t>(PutDateTimeField(text.data(), value, regional) - text.data()));
   return text;
 }
 

@@ -27,6 +27,10 @@ TDateTime CurrentDateTime();
 std::string FormatShortDate(TDateTime value, const TRegional& regional);
 // "mm/dd/yy hh:mm ": the hour 00..23 and the minute, then one blank (15 characters).
 std::string FormatDateTimeField(TDateTime value, const TRegional& regional);
+// The length of that field with these separators, and the field written at
+// at, which has room for that many characters; returns the end of the field.
+std::size_t DateTimeFieldSize(const TRegional& regional);
+char* PutDateTimeField(char* at, TDateTime value, const TRegional& regional);
 
 // The century of a two-digit year: the hundred years that end ten years after
 // the current year (in 2026: 36 is 2036, 37 is 1937).

@@ -149,3 +149,26 @@ std::string Format(std::string_view format, std::initializer_list<TFormatArg> ar
   }
   return out;
 }
+
+char* PutElapsed(char* at, std::int32_t seconds) {
+  std::int64_t rest = seconds;
+  if (rest < 0) {
+    *at++ = '-';
+    rest = -rest;
+  }
+  const std::int64_t h = rest / 3600;
+  const std::int64_t m = rest / 60 % 60;
+  const std::int64_t s = rest % 60;
+  if (h < 10) {
+    *at++ = static_cast<char>('0' + h);
+  } else {
+    at = std::to_chars(at, at + 7, h).ptr;
+  }
+  *at++ = ':';
+  *at++ = static_cast<char>('0' + m / 10);
+  *at++ = static_cast<char>('0' + m % 10);
+  *at++ = ':';
+  *at++ = static_cast<char>('0' + s / 10);
+  *at++ = static_cast<char>('0' + s % 10);
+  return at;
+}

@@ -36,3 +36,11 @@ std::string Format(std::string_view format, std::initializer_list<TFormatArg> ar
 // away from zero on the exact binary value (0.125 gives 0.13, the float nearest
 // 2.675 gives 2.67).
 std::string FormatFixed(double value, int decimals, const TRegional& regional);
+
+// The longest text PutElapsed writes: "-596523:14:08".
+constexpr int MaxElapsedChars = 13;
+
+// seconds as "h:mm:ss" (hours without leading zeros, as many as needed) at at,
+// which has room for MaxElapsedChars characters; returns the end of what was
+// written. A negative count is written with its sign in front.
+char* PutElapsed(char* at, std::int32_t seconds);

@@ -1,9 +1,9 @@
 #include "timing/clock.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 
+#include "platform/format.h"
 #include "platform/text.h"
 
 namespace {
@@ -15,42 +15,16 @@ constexpr int MaxCaptionLabel = 63;
 constexpr std::int64_t MinWait = 50;
 constexpr std::int64_t MaxWait = 500;
 
-// Two decimal digits of a value below 100.
-char* PutTwoDigits(char* at, std::int64_t value) {
-  *at++ = static_cast<char>('0' + value / 10);
-  *at++ = static_cast<char>('0' + value % 10);
-  return at;
-}
-
 bool IsTimerIndex(int index) { return index >= 0 && index < 4; }
 
 }  // namespace
 
 std::string FormatElapsed(std::int32_t seconds) {
   // A negative count never comes from the clock; it is shown with its sign
-  // rather than as a mix of negative fields.
-  std::int64_t rest = seconds;
-  // The longest is "-596523:14:08": it fits a short string, so the text is
-  // built without touching the heap.
-  char buffer[16];
-  char* at = buffer;
-  if (rest < 0) {
-    *at++ = '-';
-    rest = -rest;
-  }
-  const std::int64_t h = rest / 3600;
-  const std::int64_t m = (rest - 3600 * h) / 60;
-  const std::int64_t s = rest - 3600 * h - 60 * m;
-  if (h < 10) {
-    *at++ = static_cast<char>('0' + h);
-  } else {
-    at = std::to_chars(at, buffer + sizeof buffer, h).ptr;
-  }
-  *at++ = ':';
-  at = PutTwoDigits(at, m);
-  *at++ = ':';
-  at = PutTwoDigits(at, s);
-  return std::string(buffer, static_cast<std::size_t>(at - buffer));
+  // rather than as a mix of negative fields. The longest fits a short string,
+  // so the text is built without touching the heap.
+  char buffer[MaxElapsedChars];
+  return std::string(buffer, static_cast<std::size_t>(PutElapsed(buffer, seconds) - buffer));
 }
 
 TSessionClock::TSessionClock(TSharedState& state, ITickSource& ticks, IWindowTimer& timer, IClockView& view,
