@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QIcon>
+#include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QStyleOption>
@@ -13,6 +14,10 @@
 #include "shell/maindlg.h"
 
 namespace {
+
+// Qt paints up to about 95 rows of a smoothly stretched picture on the
+// calling thread.
+constexpr int FrameBandRows = 64;
 
 constexpr auto GroupBoxFrame = ":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png";
 
@@ -46,6 +51,18 @@ void TProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* 
                              KeyDigits(static_cast<quint64>(info.size())) + KeyDigits(uint{0});
     QPixmap cached;
     if (!QPixmapCache::find(cacheKey, &cached)) QPixmapCache::insert(cacheKey, ReadPng(info.filePath()));
+    // The frame is the picture stretched smoothly to the box's size. Drawn
+    // whole, Qt shares the rows of a tall box out to a pool of threads, which
+    // it starts for the first box painted and keeps; drawn in bands of rows
+    // short enough to stay on this thread, every pixel comes out the same.
+    const QRect area = option->rect;
+    for (int top = area.top(); top <= area.bottom(); top += FrameBandRows) {
+      painter->save();
+      painter->setClipRect(QRect(area.left(), top, area.width(), FrameBandRows), Qt::IntersectClip);
+      QProxyStyle::drawPrimitive(element, option, painter, widget);
+      painter->restore();
+    }
+    return;
   }
   QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
