@@ -188,6 +188,90 @@ void ReadSessionFields(std::string_view line, TLineWords& buffers, TLogEntry& en
   entry.TotalSecs = static_cast<std::int32_t>(total);
 }
 
+// The seconds of a timer of the writer's form, h:mm:ss with one to six digits
+// of hours; nothing when the text is not of that form or the seconds exceed
+// 32 bits.
+std::optional<std::int32_t> WrittenTimerSeconds(std::string_view word) {
+  const std::size_t hours = word.size() - 6;
+  if (word.size() < 7 || hours > 6 || word[hours] != ':' || word[hours + 3] != ':') return std::nullopt;
+  std::int64_t h = 0;
+  for (std::size_t i = 0; i < hours; ++i) {
+    if (!IsDigit(word[i])) return std::nullopt;
+    h = h * 10 + (word[i] - '0');
+  }
+  const char* const ms = word.data() + hours + 1;
+  if (!IsDigit(ms[0]) || !IsDigit(ms[1]) || !IsDigit(ms[3]) || !IsDigit(ms[4])) return std::nullopt;
+  const std::int64_t secs = h * 3600 + ((ms[0] - '0') * 10 + (ms[1] - '0')) * 60 + (ms[3] - '0') * 10 + (ms[4] - '0');
+  if (secs > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
+  return static_cast<std::int32_t>(secs);
+}
+
+int TwoDigits(const char* at) { return (at[0] - '0') * 10 + (at[1] - '0'); }
+
+// A session line as the writer lays it out: "mm/dd/yy hh:mm ", the name, then
+// four timers and the total, each after a blank. False, with entry left to be
+// filled again, for any other line and for one the general rules below would
+// refuse or read otherwise (an impossible date, a figure beyond 32 bits): those
+// go the general way, which reads every written line to the same entry.
+bool ReadWrittenLine(std::string_view line, const TReadContext& context, TLogEntry& entry) {
+  const TRegional& regional = context.Regional;
+  if (regional.DateSeparator.size() != 1 || regional.TimeSeparator.size() != 1) return false;
+  const char dateSeparator = regional.DateSeparator[0];
+  const char timeSeparator = regional.TimeSeparator[0];
+  if (dateSeparator == ' ' || timeSeparator == ' ' || IsDigit(dateSeparator) || IsDigit(timeSeparator)) return false;
+  constexpr std::size_t FieldEnd = 15;  // "mm/dd/yy hh:mm "
+  if (line.size() < FieldEnd) return false;
+  const char* const d = line.data();
+  for (const std::size_t i : {0, 1, 3, 4, 6, 7, 9, 10, 12, 13}) {
+    if (!IsDigit(d[i])) return false;
+  }
+  if (d[2] != dateSeparator || d[5] != dateSeparator || d[8] != ' ' || d[11] != timeSeparator || d[14] != ' ')
+    return false;
+  const int month = TwoDigits(d), day = TwoDigits(d + 3), hour = TwoDigits(d + 9), minute = TwoDigits(d + 12);
+  if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59) return false;
+
+  // The five timers from the end of the line, the last being the total.
+  std::size_t end = line.size();
+  std::array<std::int32_t, 4> secs{};
+  for (int k = 4; k >= 0; --k) {
+    while (end > FieldEnd && d[end - 1] == ' ') --end;
+    std::size_t begin = end;
+    while (begin > FieldEnd && d[begin - 1] != ' ') --begin;
+    if (begin == end || d[begin - 1] != ' ') return false;
+    const std::string_view word = line.substr(begin, end - begin);
+    if (k == 4) {
+      // The total is recomputed, so only its form matters.
+      if (!IsTimer(word)) return false;
+    } else {
+      const std::optional<std::int32_t> value = WrittenTimerSeconds(word);
+      if (!value) return false;
+      secs[static_cast<std::size_t>(k)] = *value;
+    }
+    end = begin;
+  }
+  const std::int64_t total = std::int64_t{secs[0]} + std::int64_t{secs[1]} + std::int64_t{secs[2]} + secs[3];
+  if (total > std::numeric_limits<std::int32_t>::max()) return false;
+
+  TDateTime started = 0.0;
+  try {
+    started = EncodeDateTime(ExpandTwoDigitYear(TwoDigits(d + 6), context.CurrentYear), month, day, hour, minute);
+  } catch (const EConvertError&) {
+    return false;  // 30 February and the like
+  }
+
+  // The name: whatever stands between the time and the first timer.
+  std::size_t nameBegin = FieldEnd;
+  while (nameBegin < end && d[nameBegin] == ' ') ++nameBegin;
+  while (end > nameBegin && d[end - 1] == ' ') --end;
+  entry.Name.assign(line.substr(nameBegin, end - nameBegin));
+  if (entry.Name.size() > 31) entry.Name = CutText(entry.Name, 31);
+  while (!entry.Name.empty() && entry.Name.back() == ' ') entry.Name.pop_back();
+  entry.Secs = secs;
+  entry.TotalSecs = static_cast<std::int32_t>(total);
+  entry.Started = started;
+  return true;
+}
+
 [[noreturn]] void CannotRead(const std::string& path, int error) {
   throw EInOutError("Cannot read " + path + ": " + std::generic_category().message(error));
 }
@@ -265,7 +349,12 @@ bool ReadLogText(std::string_view text, const std::string& fileName, TEntryTable
   read.reserve(static_cast<std::size_t>(std::max(room, 0)));
   TLineWords buffers;
   std::string dateTime;
+  TLogEntry written;
   while (nextLine(line)) {
+    if (static_cast<int>(read.size()) < room && ReadWrittenLine(line, context, written)) {
+      read.push_back(written);
+      continue;
+    }
     // Words as the scanner delimits them: runs of characters other than blanks.
     SplitWords(line, buffers.Words);
     if (buffers.Words.size() < 2) continue;

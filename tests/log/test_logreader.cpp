@@ -225,6 +225,110 @@ class TestLogReader : public QObject {
     QVERIFY(SameEntry(log.Table[1], TLogEntry{}));
   }
 
+  // A line in the writer's own layout is read by a shortcut; the same line
+  // with a blank in front is not, and the two must always come out alike.
+  void writerLayoutReadsLikeAnyLine_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("separators");  // date then time separator
+    QTest::addColumn<QString>("expected");
+    const QString ok = "03/02/96 21:05 ";
+    QTest::addRow("ordinary") << ok + "Pat        1:30:00  0:20:00  0:00:00  0:00:00  1:50:00  "
+                              << "/:"
+                              << "Pat 5400,1200,0,0 03/02/1996 21:05";
+    QTest::addRow("empty name") << ok + "           0:00:01  0:00:00  0:00:00  0:00:00  0:00:01  "
+                                << "/:"
+                                << " 1,0,0,0 03/02/1996 21:05";
+    QTest::addRow("name of several words") << ok + "Pat van Lee 0:00:01  0:00:00  0:00:00  0:00:00  0:00:01  "
+                                           << "/:"
+                                           << "Pat van Lee 1,0,0,0 03/02/1996 21:05";
+    QTest::addRow("name that looks like timers")
+        << ok + "1:2:3 100:00:001:00:00 0:00:01  0:00:00  0:00:00  0:00:00  0:00:01"
+        << "/:"
+        << "1:2:3 100:00:001:00:00 1,0,0,0 03/02/1996 21:05";
+    QTest::addRow("name beyond 31 characters")
+        << ok + "abcdefghijklmnopqrstuvwxyz0123 56789 0:00:01  0:00:00  0:00:00  0:00:00  0:00:01"
+        << "/:"
+        << "abcdefghijklmnopqrstuvwxyz0123 1,0,0,0 03/02/1996 21:05";
+    QTest::addRow("largest timer") << ok + "Pat        596523:14:07 0:00:00  0:00:00  0:00:00  596523:14:07"
+                                   << "/:"
+                                   << "Pat 2147483647,0,0,0 03/02/1996 21:05";
+    QTest::addRow("timer beyond 32 bits") << ok + "Pat        596523:14:08 0:00:00  0:00:00  0:00:00  0:00:00"
+                                          << "/:"
+                                          << "damaged";
+    QTest::addRow("seven digits of hours") << ok + "Pat        1000000:00:00 0:00:00  0:00:00  0:00:00  0:00:00"
+                                           << "/:"
+                                           << "damaged";
+    QTest::addRow("sum beyond 32 bits") << ok + "Pat        596523:14:07 0:00:01  0:00:00  0:00:00  0:00:00"
+                                        << "/:"
+                                        << "damaged";
+    QTest::addRow("total not read") << ok + "Pat        0:00:01  0:00:00  0:00:00  0:00:00  99999999999:99:99"
+                                    << "/:"
+                                    << "Pat 1,0,0,0 03/02/1996 21:05";
+    QTest::addRow("single-digit minutes") << ok + "Pat        0:5:07  0:00:00  0:00:00  0:00:00  0:05:07"
+                                          << "/:"
+                                          << "Pat 307,0,0,0 03/02/1996 21:05";
+    QTest::addRow("four timers after a name that is one") << ok + "1:00:00 0:00:01 0:00:02 0:00:03 0:00:04"
+                                                          << "/:"
+                                                          << " 3600,1,2,3 03/02/1996 21:05";
+    QTest::addRow("four timers after a name") << ok + "Pat 0:00:01 0:00:02 0:00:03 0:00:04"
+                                              << "/:"
+                                              << "Pat 1,2,3,4 03/02/1996 21:05";
+    QTest::addRow("run-together timers at the end") << ok + "Pat        100:00:000:10:00  0:00:00  0:00:00  100:10:00"
+                                                    << "/:"
+                                                    << "Pat 360000,600,0,0 03/02/1996 21:05";
+    QTest::addRow("30 February") << "02/30/96 21:05 Pat 0:00:01  0:00:00  0:00:00  0:00:00  0:00:01"
+                                 << "/:"
+                                 << "skipped";
+    QTest::addRow("hour 24") << "03/02/96 24:00 Pat 0:00:01  0:00:00  0:00:00  0:00:00  0:00:01"
+                             << "/:"
+                             << "skipped";
+    QTest::addRow("month 0") << "00/02/96 21:05 Pat 0:00:01  0:00:00  0:00:00  0:00:00  0:00:01"
+                             << "/:"
+                             << "skipped";
+    QTest::addRow("two-digit year of the next century")
+        << "03/02/05 21:05 Pat 0:00:01  0:00:00  0:00:00  0:00:00  0:00:01"
+        << "/:"
+        << "Pat 1,0,0,0 03/02/2005 21:05";
+    QTest::addRow("other separators") << "03.02.96 21.05 Pat 0:00:01  0:00:00  0:00:00  0:00:00  0:00:01"
+                                      << ".."
+                                      << "Pat 1,0,0,0 03/02/1996 21:05";
+    QTest::addRow("separators of other settings") << ok + "Pat 0:00:01  0:00:00  0:00:00  0:00:00  0:00:01"
+                                                  << "-."
+                                                  << "skipped";
+    QTest::addRow("tab before a timer") << ok + "Pat\t0:00:01  0:00:00  0:00:00  0:00:00  0:00:01"
+                                        << "/:"
+                                        << "damaged";
+  }
+  void writerLayoutReadsLikeAnyLine() {
+    QFETCH(QString, line);
+    QFETCH(QString, separators);
+    QFETCH(QString, expected);
+    TRegional regional = DefaultRegional();
+    regional.DateSeparator = separators.left(1).toStdString();
+    regional.TimeSeparator = separators.mid(1, 1).toStdString();
+    const auto outcome = [&](const std::string& text) -> QString {
+      TTestMessages messages;
+      TReadContext context{messages, regional, 2026};
+      TEntryTable table;
+      std::int16_t count = 0;
+      try {
+        if (!ReadLogText(Heading + text + "\r\n", "JUNE.LOG", table, count, context)) return "no heading";
+      } catch (const EDamagedLog&) {
+        return "damaged";
+      }
+      if (count == 0) return "skipped";
+      const TLogEntry& entry = table[0];
+      int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, ms = 0;
+      DecodeDate(entry.Started, year, month, day);
+      DecodeTime(entry.Started, hour, minute, second, ms);
+      if (entry.TotalSecs != SumSecs(entry.Secs)) return "total not the sum";
+      return QString::asprintf("%s %d,%d,%d,%d %02d/%02d/%04d %02d:%02d", entry.Name.c_str(), entry.Secs[0],
+                               entry.Secs[1], entry.Secs[2], entry.Secs[3], month, day, year, hour, minute);
+    };
+    QCOMPARE(outcome(line.toStdString()), expected);
+    QCOMPARE(outcome(" " + line.toStdString()), expected);
+  }
+
   void twoDigitYears_data() {
     QTest::addColumn<int>("currentYear");
     QTest::addColumn<QString>("newest");
