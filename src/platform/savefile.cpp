@@ -89,32 +89,72 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// Writes bytes to a new file named tempName and flushes them to disk. The
+// data goes first to a file without a name where the file system has them:
+// nothing is left of it when the process is killed, and it gets its name only
+// once it is complete and on disk. False, with no file of that name left,
+// when the bytes could not be written.
+bool WriteTemporary(const std::string& dir, const std::string& tempName, std::string_view bytes, const mode_t* mode) {
+  bool unnamed = true;
+  for (;;) {
+    int fd = unnamed ? open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666) : -1;
+    if (fd < 0) {
+      unnamed = false;
+      const auto create = [&] { return open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666); };
+      fd = create();
+      if (fd < 0 && errno == EEXIST) {
+        unlink(tempName.c_str());  // one of this process's own, from a write that was interrupted
+        fd = create();
+      }
+      if (fd < 0) return false;
+    }
+    // Keeping the mode is a courtesy; a file system without modes still saves.
+    if (mode != nullptr) static_cast<void>(fchmod(fd, *mode));
+    // The data and the size reach the disk before the rename makes them the
+    // file's; the same guarantee as fsync for what a reader gets back.
+    bool written = WriteAll(fd, bytes) && fdatasync(fd) == 0;
+    bool named = !unnamed;
+    bool retryNamed = false;
+    if (written && unnamed) {
+      const std::string self = "/proc/self/fd/" + std::to_string(fd);
+      const auto link = [&] { return linkat(AT_FDCWD, self.c_str(), AT_FDCWD, tempName.c_str(), AT_SYMLINK_FOLLOW); };
+      int linked = link();
+      if (linked != 0 && errno == EEXIST) {
+        unlink(tempName.c_str());
+        linked = link();
+      }
+      named = linked == 0;
+      // Without /proc, or where such a file cannot be linked, the data is
+      // written again under its name.
+      retryNamed = !named;
+    }
+    if (close(fd) != 0) written = false;
+    if (written && named) return true;
+    if (named) unlink(tempName.c_str());
+    if (!retryNamed) return false;
+    unnamed = false;
+  }
+}
+
 }  // namespace
 
 bool SaveFileWhole(const std::string& path, std::string_view bytes) {
   // A link is followed: the file it names is replaced, the link stays.
-  const std::string finalName = FollowLink(path);
+  std::string finalName = path;
   struct stat target {};
-  const bool exists = stat(finalName.c_str(), &target) == 0;
+  bool exists = lstat(path.c_str(), &target) == 0;
+  if (exists && S_ISLNK(target.st_mode)) {
+    finalName = FollowLink(path);
+    exists = stat(finalName.c_str(), &target) == 0;
+  }
   if (exists && S_ISDIR(target.st_mode)) return false;
   std::string dir, fileName;
   SplitPath(finalName, dir, fileName);
   RemoveStaleTemporaries(dir, fileName);
   const std::string tempName = JoinPath(dir, TempPrefix(fileName) + std::to_string(getpid()));
-  const auto create = [&] { return open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666); };
-  int fd = create();
-  if (fd < 0 && errno == EEXIST) {
-    unlink(tempName.c_str());  // one of this process's own, from a write that was interrupted
-    fd = create();
-  }
-  if (fd < 0) return false;
-  // The data and the size reach the disk before the rename makes them the
-  // file's; the same guarantee as fsync for what a reader gets back.
-  bool written = WriteAll(fd, bytes) && fdatasync(fd) == 0;
-  // Keeping the mode is a courtesy; a file system without modes still saves.
-  if (written && exists) static_cast<void>(fchmod(fd, target.st_mode & 0777));
-  if (close(fd) != 0) written = false;
-  if (!written || std::rename(tempName.c_str(), finalName.c_str()) != 0) {
+  const mode_t mode = target.st_mode & 0777;
+  if (!WriteTemporary(dir, tempName, bytes, exists ? &mode : nullptr)) return false;
+  if (std::rename(tempName.c_str(), finalName.c_str()) != 0) {
     unlink(tempName.c_str());
     return false;
   }
