@@ -26,7 +26,21 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Customi
   setWindowTitle("About Tickwell");
   setFont(ArialPixels(13, false));
   setFixedSize(373, 269);
+}
 
+QPushButton* TAboutBox::OkButton() {
+  CreateControls();
+  return BtnOk_;
+}
+
+void TAboutBox::setVisible(bool visible) {
+  // Made before the box is visible, so that they are shown with it.
+  if (visible) CreateControls();
+  QDialog::setVisible(visible);
+}
+
+void TAboutBox::CreateControls() {
+  if (Panel1_ != nullptr) return;
   Panel1_ = new QFrame(this);
   Panel1_->setObjectName("Panel1");
   Panel1_->setGeometry(8, 6, 357, 219);
@@ -74,7 +88,6 @@ void TAboutBox::showEvent(QShowEvent* event) {
 
 void TAboutBox::FormShow() {
   setWindowTitle("About Tickwell");
-  // The picture is read when the box is first shown, not at every start.
   if (ProgramIcon_->pixmap().isNull()) ProgramIcon_->setPixmap(Picture(":/pictures/about.png").pixmap(64, 64));
   BtnOk_->setFocus();
 }

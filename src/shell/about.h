@@ -15,12 +15,16 @@ class TAboutBox : public QDialog {
 
   int ShowModal();
 
-  QPushButton* OkButton() const { return BtnOk_; }
+  // The box's contents are made when it is first shown or asked for, not at
+  // every start.
+  QPushButton* OkButton();
+  void setVisible(bool visible) override;
 
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
+  void CreateControls();
   void FormShow();
 
   QFrame* Panel1_ = nullptr;
