@@ -9,12 +9,14 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QIconEngine>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -89,11 +91,51 @@ QPixmap ReadPng(const QString& path) {
   return QPixmap::fromImage(reader.read());
 }
 
-QIcon ProgramIcon() {
-  QIcon icon;
-  for (int size : {16, 32, 64, 128}) icon.addPixmap(ReadPng(QString(":/icons/tickwell-%1.png").arg(size)));
-  return icon;
-}
+namespace {
+
+constexpr std::array<int, 4> ProgramIconSizes{16, 32, 64, 128};
+
+// The program's icon, its pictures read when something first draws it or
+// asks for a picture: the window icon is set for every start, but only a
+// window system that shows it needs the pictures. Until then it knows its
+// sizes, which are those of the pictures.
+class TProgramIconEngine : public QIconEngine {
+ public:
+  TProgramIconEngine() = default;
+  TProgramIconEngine(const TProgramIconEngine&) = default;
+
+  QIconEngine* clone() const override { return new TProgramIconEngine(*this); }
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return Icon().pixmap(size, 1.0, mode, state);
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return Icon().actualSize(size, mode, state);
+  }
+  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+    // The pictures are the plain ones: no other mode or state has its own.
+    if (mode != QIcon::Normal || state != QIcon::Off) return {};
+    QList<QSize> sizes;
+    for (int size : ProgramIconSizes) sizes.push_back({size, size});
+    return sizes;
+  }
+
+ private:
+  const QIcon& Icon() {
+    if (Icon_.isNull()) {
+      for (int size : ProgramIconSizes) Icon_.addPixmap(ReadPng(QString(":/icons/tickwell-%1.png").arg(size)));
+    }
+    return Icon_;
+  }
+
+  QIcon Icon_;
+};
+
+}  // namespace
+
+QIcon ProgramIcon() { return QIcon(new TProgramIconEngine); }
 
 QIcon Picture(const QString& path) {
   QIcon icon;
