@@ -188,22 +188,25 @@ void ReadSessionFields(std::string_view line, TLineWords& buffers, TLogEntry& en
   entry.TotalSecs = static_cast<std::int32_t>(total);
 }
 
-// The seconds of a timer of the writer's form, h:mm:ss with one to six digits
-// of hours; nothing when the text is not of that form or the seconds exceed
-// 32 bits.
-std::optional<std::int32_t> WrittenTimerSeconds(std::string_view word) {
-  const std::size_t hours = word.size() - 6;
-  if (word.size() < 7 || hours > 6 || word[hours] != ':' || word[hours + 3] != ':') return std::nullopt;
-  std::int64_t h = 0;
-  for (std::size_t i = 0; i < hours; ++i) {
-    if (!IsDigit(word[i])) return std::nullopt;
-    h = h * 10 + (word[i] - '0');
+// A timer of the writer's form, h:mm:ss with one to six digits of hours, that
+// ends at end and starts after a blank at from or later: read backwards, as
+// the line is taken from its end. Gives its start and its seconds.
+bool WrittenTimerBefore(const char* d, std::size_t from, std::size_t end, std::size_t& begin, std::int64_t& secs) {
+  if (end < from + 7) return false;
+  const char* const e = d + end;
+  if (!IsDigit(e[-1]) || !IsDigit(e[-2]) || e[-3] != ':' || !IsDigit(e[-4]) || !IsDigit(e[-5]) || e[-6] != ':')
+    return false;
+  begin = end - 6;
+  std::int64_t hours = 0;
+  std::int64_t scale = 1;
+  while (begin > from && IsDigit(d[begin - 1]) && scale <= 100000) {
+    --begin;
+    hours += (d[begin] - '0') * scale;
+    scale *= 10;
   }
-  const char* const ms = word.data() + hours + 1;
-  if (!IsDigit(ms[0]) || !IsDigit(ms[1]) || !IsDigit(ms[3]) || !IsDigit(ms[4])) return std::nullopt;
-  const std::int64_t secs = h * 3600 + ((ms[0] - '0') * 10 + (ms[1] - '0')) * 60 + (ms[3] - '0') * 10 + (ms[4] - '0');
-  if (secs > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
-  return static_cast<std::int32_t>(secs);
+  if (begin == end - 6 || d[begin - 1] != ' ') return false;
+  secs = hours * 3600 + ((e[-5] - '0') * 10 + (e[-4] - '0')) * 60 + (e[-2] - '0') * 10 + (e[-1] - '0');
+  return true;
 }
 
 int TwoDigits(const char* at) { return (at[0] - '0') * 10 + (at[1] - '0'); }
@@ -235,17 +238,19 @@ bool ReadWrittenLine(std::string_view line, const TReadContext& context, TLogEnt
   std::array<std::int32_t, 4> secs{};
   for (int k = 4; k >= 0; --k) {
     while (end > FieldEnd && d[end - 1] == ' ') --end;
-    std::size_t begin = end;
-    while (begin > FieldEnd && d[begin - 1] != ' ') --begin;
-    if (begin == end || d[begin - 1] != ' ') return false;
-    const std::string_view word = line.substr(begin, end - begin);
-    if (k == 4) {
-      // The total is recomputed, so only its form matters.
-      if (!IsTimer(word)) return false;
+    std::size_t begin = 0;
+    std::int64_t value = 0;
+    if (WrittenTimerBefore(d, FieldEnd, end, begin, value)) {
+      if (k < 4) {
+        if (value > std::numeric_limits<std::int32_t>::max()) return false;
+        secs[static_cast<std::size_t>(k)] = static_cast<std::int32_t>(value);
+      }
     } else {
-      const std::optional<std::int32_t> value = WrittenTimerSeconds(word);
-      if (!value) return false;
-      secs[static_cast<std::size_t>(k)] = *value;
+      // The total is recomputed, so any timer will do there.
+      if (k < 4) return false;
+      begin = end;
+      while (begin > FieldEnd && d[begin - 1] != ' ') --begin;
+      if (begin == end || d[begin - 1] != ' ' || !IsTimer(line.substr(begin, end - begin))) return false;
     }
     end = begin;
   }
