@@ -5,6 +5,8 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <string_view>
+#include <unordered_map>
 
 #include "platform/convert.h"
 #include "platform/text.h"
@@ -111,12 +113,20 @@ class TBillingWalk {
   void BuildNameList(TBilling& billing) const {
     std::map<std::string, int, std::less<>> firstEntry;  // per folded name, the entry it came from
     std::vector<int> listedAs(static_cast<std::size_t>(Count_));
+    // A spelling seen before is listed as it was then, without folding it again.
+    std::unordered_map<std::string_view, int> bySpelling;
     std::string folded;
     for (int i = 0; i < Count_; ++i) {
-      FoldTextAscii(Entry(i).Name, folded);
+      const std::string& name = Entry(i).Name;
+      if (const auto seen = bySpelling.find(name); seen != bySpelling.end()) {
+        listedAs[static_cast<std::size_t>(i)] = seen->second;
+        continue;
+      }
+      FoldTextAscii(name, folded);
       auto at = firstEntry.find(folded);
       if (at == firstEntry.end()) at = firstEntry.emplace(folded, i).first;
       listedAs[static_cast<std::size_t>(i)] = at->second;
+      bySpelling.emplace(name, at->second);
     }
     // Where each listed name's first entry stands in the list.
     std::vector<int> place(static_cast<std::size_t>(Count_));

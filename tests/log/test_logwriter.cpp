@@ -322,6 +322,21 @@ class TestLogWriter : public QObject {
     QCOMPARE(names, (QStringList{"amy", "lee", "Lee", "Pat", "pat"}));
   }
 
+  void spellingsMetAgainJoinTheirUser() {
+    const std::vector<TLogEntry> entries{MakeEntry("Pat", EncodeDateTime(1996, 3, 5, 10, 0), {60, 0, 0, 0}),
+                                         MakeEntry("pat", EncodeDateTime(1996, 3, 4, 10, 0), {120, 0, 0, 0}),
+                                         MakeEntry("Amy", EncodeDateTime(1996, 3, 3, 10, 0), {0, 7, 0, 0}),
+                                         MakeEntry("Pat", EncodeDateTime(1996, 3, 2, 10, 0), {1, 0, 0, 0}),
+                                         MakeEntry("pat", EncodeDateTime(1996, 3, 1, 10, 0), {2, 0, 0, 0})};
+    const std::string byName = Build(entries, ThreeSessionsSnapshot(false));
+    QCOMPARE(UserLines(byName), (QStringList{"Totals     0:03:03    0:00:07    0:00:00    0:00:00    0:03:10    ",
+                                             "Amy        0:00:00    0:00:07    0:00:00    0:00:00    0:00:07    ",
+                                             "Pat        0:03:03    0:00:00    0:00:00    0:00:00    0:03:03    "}));
+    QStringList names;
+    for (const QString& line : SessionLines(byName)) names << line.mid(15, 11).trimmed();
+    QCOMPARE(names, (QStringList{"Amy", "Pat", "pat", "Pat", "pat"}));
+  }
+
   void failedCreateWritesNothing() {
     QTemporaryDir dir;
     // A directory component that is a regular file: nothing can be created there.
