@@ -45,6 +45,8 @@ void TProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* 
     // The style loads the group-box frame by its file name alone, which has
     // Qt ask every image plugin what the file is. The picture is put in the
     // pixmap cache under the key that load looks for, read by the PNG reader.
+    // Should another Qt build its key otherwise, the style reads the picture
+    // itself as before: slower, the same frame.
     const QFileInfo info(QString::fromLatin1(GroupBoxFrame));
     const QString cacheKey = QStringLiteral("qt_pixmap") + info.absoluteFilePath() +
                              KeyDigits(static_cast<uint>(info.lastModified().toSecsSinceEpoch())) +
