@@ -1,7 +1,13 @@
 #include "log/logparams.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <exception>
+#include <string_view>
 
 #include "platform/errors.h"
 #include "platform/inifile.h"
@@ -44,6 +50,70 @@ TIniFile OpenParamFile(const std::string& fileName, bool& readable) {
     readable = false;
     return TIniFile(std::string());
   }
+}
+
+// What a value becomes on its line: a line break is written as a blank.
+void AddLine(std::string& text, std::string_view key, std::string_view value) {
+  text += key;
+  text += '=';
+  const std::size_t start = text.size();
+  text += value;
+  for (std::size_t i = start; i < text.size(); ++i) {
+    if (text[i] == '\r' || text[i] == '\n') text[i] = ' ';
+  }
+  text += "\r\n";
+}
+
+// The parameter file as writing these parameters into an empty one lays it
+// out: both sections in the order of the writes, an empty line between them.
+std::string FreshParamText(const TLogParams& params) {
+  std::string text;
+  text.reserve(512);
+  text += "[Parameters]\r\n";
+  AddLine(text, "Service", std::to_string(params.Service));
+  for (std::size_t k = 0; k < 4; ++k) AddLine(text, TimerKeys[k], params.TimerLabels[k]);
+  AddLine(text, "Top", std::to_string(params.Top));
+  AddLine(text, "Left", std::to_string(params.Left));
+  AddLine(text, "CmdLine", params.CmdLine);
+  AddLine(text, "WorkDir", params.WorkDir);
+  AddLine(text, "BegChk", params.BegChk ? "1" : "0");
+  text += "\r\n[Billing]\r\n";
+  const TFeeSchedule& fees = params.Fees;
+  AddLine(text, "BCycle", fees.BCycle);
+  AddLine(text, "MonFee", fees.MonFee);
+  AddLine(text, "ComFree", fees.ComFree);
+  AddLine(text, "ComCost", fees.ComCost);
+  for (std::size_t k = 0; k < 4; ++k) {
+    AddLine(text, FreeKeys[k], fees.TFree[k]);
+    AddLine(text, CostKeys[k], fees.TCost[k]);
+  }
+  return text;
+}
+
+// Whether fileName is a regular file holding exactly text.
+bool FileHolds(const std::string& fileName, std::string_view text) {
+  const int fd = open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat info {};
+  bool same = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && static_cast<std::size_t>(info.st_size) == text.size();
+  if (same) {
+    // One byte more than expected shows a file that grew meanwhile.
+    std::string bytes(text.size() + 1, '\0');
+    std::size_t have = 0;
+    for (;;) {
+      const ssize_t got = read(fd, bytes.data() + have, bytes.size() - have);
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) {
+        same = got == 0;
+        break;
+      }
+      have += static_cast<std::size_t>(got);
+      if (have == bytes.size()) break;
+    }
+    same = same && std::string_view(bytes.data(), have) == text;
+  }
+  close(fd);
+  return same;
 }
 
 std::int16_t ToInt16(int value) { return static_cast<std::int16_t>(std::clamp(value, -32768, 32767)); }
@@ -97,6 +167,10 @@ TLoadedParams ReadLogParams(const std::string& logPath, const TLogParams& curren
 
 void WriteLogParams(const std::string& logPath, const TLogParams& params) {
   const std::string fileName = ParamFileName(logPath);
+  // A file that holds just what writing these parameters into an empty one
+  // gives would come out of the writes below unchanged; most updates find it
+  // so, and it need not be taken apart line by line to see that.
+  if (FileHolds(fileName, FreshParamText(params))) return;
   bool readable = true;
   TIniFile ini = OpenParamFile(fileName, readable);
   // Its other keys could not be kept, so it is not overwritten.

@@ -112,6 +112,40 @@ class TestLogParams : public QObject {
     QCOMPARE(after.st_ino, before.st_ino);
   }
 
+  // A file in the layout a first write gives is recognised without reading it
+  // as an INI file; any other is left to the general rules, with the same result.
+  void fileLikeAFirstWrite_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<bool>("rewritten");
+    const QByteArray fresh =
+        "[Parameters]\r\nService=3\r\nTimer1=Web\r\nTimer2=FTP\r\nTimer3=Mail\r\nTimer4=\r\n"
+        "Top=10\r\nLeft=-20\r\nCmdLine=dialer --fast\r\nWorkDir=/home/pat\r\nBegChk=1\r\n\r\n"
+        "[Billing]\r\nBCycle=15\r\nMonFee=9.95\r\nComFree=5\r\nComCost=2.50\r\nT1Free=1\r\n"
+        "T1Cost=2.95\r\nT2Free=\r\nT2Cost=\r\nT3Free=0.5\r\nT3Cost=1\r\nT4Free=\r\nT4Cost=3\r\n";
+    QTest::addRow("the same bytes") << fresh << false;
+    QTest::addRow("another value of the same length") << QByteArray(fresh).replace("Service=3", "Service=2") << true;
+    QTest::addRow("another last byte") << QByteArray(fresh).replace("T4Cost=3", "T4Cost=4") << true;
+    QTest::addRow("keys in other letter case") << QByteArray(fresh).replace("Service=", "SERVICE=") << false;
+    QTest::addRow("LF line ends") << QByteArray(fresh).replace("\r\n", "\n") << false;
+    QTest::addRow("without the last line end") << fresh.left(fresh.size() - 2) << false;
+    QTest::addRow("a key missing") << QByteArray(fresh).replace("BegChk=1\r\n", "") << true;
+    QTest::addRow("one more line at the end") << fresh + "Extra=1\r\n" << false;
+  }
+  void fileLikeAFirstWrite() {
+    QFETCH(QByteArray, before);
+    QFETCH(bool, rewritten);
+    TParamFixture fixture;
+    fixture.Params(before.toStdString());
+    struct stat old {};
+    QCOMPARE(stat(fixture.ParamPath.c_str(), &old), 0);
+    WriteLogParams(fixture.LogPath, Written());
+    struct stat now {};
+    QCOMPARE(stat(fixture.ParamPath.c_str(), &now), 0);
+    QCOMPARE(now.st_ino != old.st_ino, rewritten);
+    if (!rewritten) QCOMPARE(ReadFileBytes(fixture.ParamPath), before.toStdString());
+    QVERIFY(fixture.Load().Params == Written());
+  }
+
   void missingFileGivesTheDefaults() {
     TParamFixture fixture;
     const TLoadedParams loaded = fixture.Load();
