@@ -11,9 +11,11 @@
 #include <string>
 
 #include "log/logcycle.h"
+#include "log/logparams.h"
 #include "log/logreader.h"
 #include "log/logwriter.h"
 #include "platform/datetime.h"
+#include "platform/savefile.h"
 
 // UpdateLog on a log of 800 sessions by 20 users over three years, billed on
 // the 15th, next to the file work alone and the in-memory work alone.
@@ -154,6 +156,24 @@ void BM_FileWorkBaseline(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FileWorkBaseline)->Unit(benchmark::kMillisecond);
+
+// The program's own save of the same bytes, next to the file work above.
+void BM_SaveFileWhole(benchmark::State& state) {
+  TLogFiles files;
+  const std::string bytes = files.Write(800);
+  for (auto _ : state) {
+    if (!SaveFileWhole(files.Path, bytes)) state.SkipWithError("cannot write");
+  }
+}
+BENCHMARK(BM_SaveFileWhole)->Unit(benchmark::kMillisecond);
+
+// The parameter file's part of an update: read back, compared, left as it is.
+void BM_WriteUnchangedParams(benchmark::State& state) {
+  TLogFiles files;
+  files.Write(800);
+  for (auto _ : state) WriteLogParams(files.Path, files.Snapshot.Params);
+}
+BENCHMARK(BM_WriteUnchangedParams)->Unit(benchmark::kMicrosecond);
 
 // The in-memory work alone: read the sessions from the report's bytes, sort,
 // build the new report.
