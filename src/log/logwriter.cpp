@@ -122,11 +122,14 @@ class TReportBuilder {
   }
 
   // Blanks after a field of length chars written at at: up to the width, and
-  // at least least blanks.
+  // at least least blanks. A field's blanks are never more than Blanks holds,
+  // and the line buffer has room for all of them after any field, so they are
+  // stored in one piece and the end moved to where they stop.
+  static constexpr char Blanks[] = "                ";
+  static constexpr int BlanksRoom = sizeof(Blanks) - 1;
   static char* PutBlanks(char* at, int chars, int width, int least) {
-    const int blanks = std::max(width - chars, least);
-    std::memset(at, ' ', static_cast<std::size_t>(blanks));
-    return at + blanks;
+    std::memcpy(at, Blanks, BlanksRoom);
+    return at + std::max(width - chars, least);
   }
 
   static char* PutElapsedColumn(char* at, std::int32_t secs, int least) {
@@ -134,12 +137,21 @@ class TReportBuilder {
     return PutBlanks(end, static_cast<int>(end - at), 9, least);
   }
 
-  // Session lines are most of the report, so each is put straight into it
-  // rather than built from field texts; the room it can take is known first.
+  // The most a session line takes in the line buffer, its name apart.
+  std::size_t LineRoom() const {
+    return DateTimeFieldSize(Regional_) + BlanksRoom + 5 * (MaxElapsedChars + BlanksRoom) + 2;
+  }
+
+  // Session lines are most of the report, so each is put straight into a
+  // buffer rather than built from field texts; the buffer goes into the report
+  // whenever the next line might not fit.
   void SessionLine(const TLogEntry& entry) {
-    const std::size_t start = Out_.size();
-    Out_.resize(start + DateTimeFieldSize(Regional_) + entry.Name.size() + 11 + 5 * (MaxElapsedChars + 9) + 2);
-    char* at = PutDateTimeField(Out_.data() + start, entry.Started, Regional_);
+    if (Lines_.size() - LinesUsed_ < LineRoom_ + entry.Name.size()) {
+      FlushLines();
+      if (Lines_.size() < LineRoom_ + entry.Name.size()) Lines_.resize(LineRoom_ + entry.Name.size());
+    }
+    char* const begin = Lines_.data() + LinesUsed_;
+    char* at = Calendar_.PutDateTimeField(begin, entry.Started, Regional_);
     // The name and the four timers are always followed by a blank, so a long
     // name or a timer of 100 hours or more never runs into the next column.
     std::memcpy(at, entry.Name.data(), entry.Name.size());
@@ -148,20 +160,28 @@ class TReportBuilder {
     at = PutElapsedColumn(at, entry.TotalSecs, 0);
     *at++ = '\r';
     *at++ = '\n';
-    Out_.resize(static_cast<std::size_t>(at - Out_.data()));
+    LinesUsed_ += static_cast<std::size_t>(at - begin);
+  }
+
+  void FlushLines() {
+    Out_.append(Lines_.data(), LinesUsed_);
+    LinesUsed_ = 0;
   }
 
   void SessionLines() {
+    LineRoom_ = LineRoom();
+    Lines_.resize(std::max<std::size_t>(8192, LineRoom_ + 64));
     if (Snapshot_.ByDate) {
       for (int i = 0; i < Count_; ++i) SessionLine(Entry(i));
-      return;
+    } else {
+      std::vector<std::vector<int>> byName(Billing_.Users.size());
+      for (int i = 0; i < Count_; ++i)
+        byName[static_cast<std::size_t>(Billing_.UserOf[static_cast<std::size_t>(i)])].push_back(i);
+      for (const std::vector<int>& entries : byName) {
+        for (const int i : entries) SessionLine(Entry(i));
+      }
     }
-    std::vector<std::vector<int>> byName(Billing_.Users.size());
-    for (int i = 0; i < Count_; ++i)
-      byName[static_cast<std::size_t>(Billing_.UserOf[static_cast<std::size_t>(i)])].push_back(i);
-    for (const std::vector<int>& entries : byName) {
-      for (const int i : entries) SessionLine(Entry(i));
-    }
+    FlushLines();
   }
 
   const TEntryTable& Table_;
@@ -172,6 +192,10 @@ class TReportBuilder {
   const TBilling Billing_;
   const std::string ZeroMoney_ = FormatFixed(0.0, 2, Regional_);
   std::string Out_;
+  TCalendarCache Calendar_;
+  std::vector<char> Lines_;  // session lines not yet in Out_
+  std::size_t LinesUsed_ = 0;
+  std::size_t LineRoom_ = 0;
 };
 
 }  // namespace

@@ -52,11 +52,21 @@ void CivilFromDays(std::int64_t days, std::int64_t& year, int& month, int& day) 
 // The whole day and the milliseconds into it, the time rounded to the nearest
 // millisecond and a full day carried into the date.
 void SplitDateTime(TDateTime value, std::int64_t& dayNumber, std::int64_t& ms) {
-  if (!std::isfinite(value)) value = 0.0;
-  value = std::clamp(value, -MaxDays, MaxDays);
-  const double whole = std::floor(value);
-  dayNumber = static_cast<std::int64_t>(whole);
-  ms = std::llround((value - whole) * static_cast<double>(MsPerDay));
+  if (value >= 0.0 && value <= MaxDays) {
+    // The usual case, without the library's rounding calls: truncation is
+    // the floor here, the fraction and what is left below a millisecond are
+    // exact, and a half rounds up as llround does.
+    dayNumber = static_cast<std::int64_t>(value);
+    const double scaled = (value - static_cast<double>(dayNumber)) * static_cast<double>(MsPerDay);
+    ms = static_cast<std::int64_t>(scaled);
+    if (scaled - static_cast<double>(ms) >= 0.5) ++ms;
+  } else {
+    if (!std::isfinite(value)) value = 0.0;
+    value = std::clamp(value, -MaxDays, MaxDays);
+    const double whole = std::floor(value);
+    dayNumber = static_cast<std::int64_t>(whole);
+    ms = std::llround((value - whole) * static_cast<double>(MsPerDay));
+  }
   if (ms >= MsPerDay) {
     ++dayNumber;
     ms -= MsPerDay;
@@ -219,22 +229,53 @@ std::size_t DateTimeFieldSize(const TRegional& regional) {
 }
 
 char* PutDateTimeField(char* at, TDateTime value, const TRegional& regional) {
+  TCalendarCache calendar;
+  return calendar.PutDateTimeField(at, value, regional);
+}
+
+void TCalendarCache::LoadMonthOf(std::int64_t dayNumber) {
+  int day = 0;
+  CivilFromDays(dayNumber - UnixEpochDay, Year_, Month_, day);
+  First_ = dayNumber - (day - 1);
+  Days_ = DaysInMonth(static_cast<int>(Year_), Month_);
+  PutTwoDigits(MonthText_, Month_);
+  PutTwoDigits(YearText_, Year_);
+}
+
+char* TCalendarCache::PutDateTimeField(char* at, TDateTime value, const TRegional& regional) {
   std::int64_t dayNumber = 0, ms = 0;
   SplitDateTime(value, dayNumber, ms);
-  std::int64_t year = 0;
-  int month = 0, day = 0;
-  CivilFromDays(dayNumber - UnixEpochDay, year, month, day);
-  at = PutTwoDigits(at, month);
+  if (dayNumber < First_ || dayNumber >= First_ + Days_) LoadMonthOf(dayNumber);
+  *at++ = MonthText_[0];
+  *at++ = MonthText_[1];
   at = PutText(at, regional.DateSeparator);
-  at = PutTwoDigits(at, day);
+  at = PutTwoDigits(at, dayNumber - First_ + 1);
   at = PutText(at, regional.DateSeparator);
-  at = PutTwoDigits(at, year);
+  *at++ = YearText_[0];
+  *at++ = YearText_[1];
   *at++ = ' ';
   at = PutTwoDigits(at, ms / 3600000);
   at = PutText(at, regional.TimeSeparator);
   at = PutTwoDigits(at, ms / 60000 % 60);
   *at++ = ' ';
   return at;
+}
+
+bool TCalendarCache::TryEncodeDateTime(int year, int month, int day, int hour, int minute, TDateTime& value) {
+  if (year != Year_ || month != Month_ || Days_ == 0) {
+    if (year < 1 || year > 9999 || month < 1 || month > 12) return false;
+    First_ = DaysFromCivil(year, month, 1) + UnixEpochDay;
+    Year_ = year;
+    Month_ = month;
+    Days_ = DaysInMonth(year, month);
+    PutTwoDigits(MonthText_, Month_);
+    PutTwoDigits(YearText_, Year_);
+  }
+  if (day < 1 || day > Days_ || hour < 0 || hour > 23 || minute < 0 || minute > 59) return false;
+  // The same sum as EncodeDateTime's, so that both give the same value.
+  const std::int64_t ms = (hour * 60 + minute) * 60000;
+  value = static_cast<double>(First_ + day - 1) + static_cast<double>(ms) / static_cast<double>(MsPerDay);
+  return true;
 }
 
 std::string FormatDateTimeField(TDateTime value, const TRegional& regional) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,26 @@ std::string FormatDateTimeField(TDateTime value, const TRegional& regional);
 // at, which has room for that many characters; returns the end of the field.
 std::size_t DateTimeFieldSize(const TRegional& regional);
 char* PutDateTimeField(char* at, TDateTime value, const TRegional& regional);
+
+// The month last encoded or written, kept so that a run of dates in one
+// month, as a sorted log holds, needs no calendar arithmetic for each.
+class TCalendarCache {
+ public:
+  // As EncodeDateTime with no seconds, but false for a date or time that does
+  // not exist.
+  bool TryEncodeDateTime(int year, int month, int day, int hour, int minute, TDateTime& value);
+  // As PutDateTimeField.
+  char* PutDateTimeField(char* at, TDateTime value, const TRegional& regional);
+
+ private:
+  void LoadMonthOf(std::int64_t dayNumber);
+  std::int64_t Year_ = 0;
+  int Month_ = 0;
+  std::int64_t First_ = 0;  // the day number of the month's first day
+  int Days_ = 0;            // none: nothing held yet
+  char MonthText_[2]{};
+  char YearText_[2]{};
+};
 
 // The century of a two-digit year: the hundred years that end ten years after
 // the current year (in 2026: 36 is 2036, 37 is 1937).

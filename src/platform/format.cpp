@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/errors.h"
 #include "platform/text.h"
@@ -15,6 +16,11 @@ namespace {
 // to 1074 fraction digits, with room for the sign and the point.
 constexpr int ExactDigits = 1100;
 constexpr int MaxDecimals = 100;
+
+// "00" to "59" one after the other, for minutes and seconds.
+constexpr char TwoDigitTexts[] =
+    "000102030405060708091011121314151617181920212223242526272829"
+    "303132333435363738394041424344454647484950515253545556575859";
 
 [[noreturn]] void BadFormat(std::string_view format) {
   throw EConvertError("Format '" + std::string(format) + "' invalid or incompatible with argument");
@@ -151,24 +157,25 @@ std::string Format(std::string_view format, std::initializer_list<TFormatArg> ar
 }
 
 char* PutElapsed(char* at, std::int32_t seconds) {
-  std::int64_t rest = seconds;
-  if (rest < 0) {
+  // Unsigned 32-bit arithmetic holds the magnitude of every count, the
+  // smallest one's too, and divides by constants in a few instructions.
+  std::uint32_t rest = static_cast<std::uint32_t>(seconds);
+  if (seconds < 0) {
     *at++ = '-';
-    rest = -rest;
+    rest = 0u - rest;
   }
-  const std::int64_t h = rest / 3600;
-  const std::int64_t m = rest / 60 % 60;
-  const std::int64_t s = rest % 60;
+  const std::uint32_t h = rest / 3600;
+  rest -= h * 3600;
+  const std::uint32_t m = rest / 60;
+  const std::uint32_t s = rest - m * 60;
   if (h < 10) {
     *at++ = static_cast<char>('0' + h);
   } else {
     at = std::to_chars(at, at + 7, h).ptr;
   }
-  *at++ = ':';
-  *at++ = static_cast<char>('0' + m / 10);
-  *at++ = static_cast<char>('0' + m % 10);
-  *at++ = ':';
-  *at++ = static_cast<char>('0' + s / 10);
-  *at++ = static_cast<char>('0' + s % 10);
-  return at;
+  *at = ':';
+  std::memcpy(at + 1, TwoDigitTexts + 2 * m, 2);
+  at[3] = ':';
+  std::memcpy(at + 4, TwoDigitTexts + 2 * s, 2);
+  return at + 6;
 }

@@ -300,6 +300,84 @@ class TestDateTime : public QObject {
     }
   }
 
+  // The calendar cache writes what the plain field does, whichever way dates
+  // run through months and years, and after a jump far away; the expected
+  // text comes from Qt's calendar.
+  void calendarCacheWritesTheField_data() {
+    QTest::addColumn<QString>("dateSeparator");
+    QTest::addColumn<QString>("timeSeparator");
+    QTest::addRow("slashes") << "/"
+                             << ":";
+    QTest::addRow("two-byte separator") << "\u00b7"
+                                        << "h";
+  }
+  void calendarCacheWritesTheField() {
+    QFETCH(QString, dateSeparator);
+    QFETCH(QString, timeSeparator);
+    TRegional regional;
+    regional.DateSeparator = dateSeparator.toStdString();
+    regional.TimeSeparator = timeSeparator.toStdString();
+    const QString qtFormat = "MM'" + dateSeparator + "'dd'" + dateSeparator + "'yy HH'" + timeSeparator + "'mm ";
+    TCalendarCache calendar;
+    const auto check = [&](const QDateTime& when, TDateTime value) {
+      std::string field(DateTimeFieldSize(regional), '?');
+      char* const end = calendar.PutDateTimeField(field.data(), value, regional);
+      QCOMPARE(static_cast<std::size_t>(end - field.data()), field.size());
+      QCOMPARE(QString::fromStdString(field), when.toString(qtFormat));
+      QCOMPARE(field, FormatDateTimeField(value, regional));
+    };
+    const QDate last(2001, 3, 2);
+    for (QDate date(1995, 12, 20); date <= last; date = date.addDays(1)) {
+      const int minutes = static_cast<int>(date.toJulianDay() % 1440);
+      check(QDateTime(date, QTime(minutes / 60, minutes % 60)),
+            QtDayNumber(date.year(), date.month(), date.day()) + minutes / 1440.0);
+    }
+    for (QDate date = last; date >= QDate(1995, 12, 20); date = date.addDays(-3))
+      check(QDateTime(date, QTime(7, 30)), QtDayNumber(date.year(), date.month(), date.day()) + 7.5 / 24.0);
+    // A time that rounds to the next midnight is written on the next day, in
+    // the next month and year.
+    check(QDateTime(QDate(2000, 1, 1), QTime(0, 0)), EncodeDate(1999, 12, 31) + (86400000.0 - 0.4) / 86400000.0);
+    check(QDateTime(QDate(1996, 2, 29), QTime(12, 0)), EncodeDateTime(1996, 2, 29, 12, 0));
+    check(QDateTime(QDate(9999, 12, 31), QTime(23, 59)), EncodeDateTime(9999, 12, 31, 23, 59));
+    check(QDateTime(QDate(1996, 3, 1), QTime(0, 1)), EncodeDateTime(1996, 3, 1, 0, 1));
+  }
+
+  // Encoding through the cache gives the very value EncodeDateTime gives, and
+  // a date that does not exist is refused whatever month is held.
+  void calendarCacheEncodes() {
+    TCalendarCache calendar;
+    TDateTime value = 0.0;
+    for (QDate date(1995, 12, 20); date <= QDate(2001, 3, 2); date = date.addDays(1)) {
+      const int hour = static_cast<int>(date.toJulianDay() % 24);
+      const int minute = static_cast<int>(date.toJulianDay() % 60);
+      QVERIFY(calendar.TryEncodeDateTime(date.year(), date.month(), date.day(), hour, minute, value));
+      QCOMPARE(value, EncodeDateTime(date.year(), date.month(), date.day(), hour, minute));
+      QCOMPARE(std::floor(value), QtDayNumber(date.year(), date.month(), date.day()));
+    }
+    struct TCase {
+      int Year, Month, Day, Hour, Minute;
+    };
+    const TCase refused[] = {{1999, 2, 29, 0, 0}, {1996, 2, 30, 0, 0}, {1996, 4, 31, 0, 0},  {1996, 13, 1, 0, 0},
+                             {1996, 0, 1, 0, 0},  {0, 1, 1, 0, 0},     {10000, 1, 1, 0, 0},  {1996, 1, 0, 0, 0},
+                             {1996, 1, 32, 0, 0}, {1996, 1, 5, 24, 0}, {1996, 1, 5, 12, 60}, {1996, 1, 5, -1, 0}};
+    for (const TCase& c : refused) {
+      // Once with the month already held, once coming from another month.
+      if (c.Month >= 1 && c.Month <= 12 && c.Year >= 1 && c.Year <= 9999)
+        QVERIFY(calendar.TryEncodeDateTime(c.Year, c.Month, 1, 0, 0, value));
+      QVERIFY2(!calendar.TryEncodeDateTime(c.Year, c.Month, c.Day, c.Hour, c.Minute, value),
+               qPrintable(QString("%1-%2-%3 %4:%5").arg(c.Year).arg(c.Month).arg(c.Day).arg(c.Hour).arg(c.Minute)));
+      QVERIFY(calendar.TryEncodeDateTime(2024, 7, 4, 1, 2, value));
+      QVERIFY(!calendar.TryEncodeDateTime(c.Year, c.Month, c.Day, c.Hour, c.Minute, value));
+    }
+    // Writing a field in between moves the held month; encoding stays right.
+    std::string field(DateTimeFieldSize(DefaultRegional()), ' ');
+    calendar.PutDateTimeField(field.data(), EncodeDateTime(1996, 2, 10, 8, 0), DefaultRegional());
+    QVERIFY(calendar.TryEncodeDateTime(1996, 2, 29, 8, 0, value));
+    QCOMPARE(value, EncodeDateTime(1996, 2, 29, 8, 0));
+    calendar.PutDateTimeField(field.data(), EncodeDateTime(1997, 2, 10, 8, 0), DefaultRegional());
+    QVERIFY(!calendar.TryEncodeDateTime(1997, 2, 29, 8, 0, value));
+  }
+
   // The system clock's day numbering is the same as the calendar's.
   void systemClockIsLocalTime() {
     TSystemClock clock;
