@@ -79,6 +79,13 @@ void PreviousMonth(int& year, int& month) {
   }
 }
 
+// The standard hash of a text, under a name of its own: the library walks a
+// small table of texts comparing each rather than hashing, which for a log's
+// twenty-odd names costs more than the hash.
+struct TSpellingHash {
+  std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>()(text); }
+};
+
 class TBillingWalk {
  public:
   TBillingWalk(const TEntryTable& table, int count, const TFeeSchedule& fees, const TRegional& regional)
@@ -114,7 +121,7 @@ class TBillingWalk {
     std::map<std::string, int, std::less<>> firstEntry;  // per folded name, the entry it came from
     std::vector<int> listedAs(static_cast<std::size_t>(Count_));
     // A spelling seen before is listed as it was then, without folding it again.
-    std::unordered_map<std::string_view, int> bySpelling;
+    std::unordered_map<std::string_view, int, TSpellingHash> bySpelling;
     std::string folded;
     for (int i = 0; i < Count_; ++i) {
       const std::string& name = Entry(i).Name;
