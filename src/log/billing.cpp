@@ -79,11 +79,15 @@ void PreviousMonth(int& year, int& month) {
   }
 }
 
-// The standard hash of a text, under a name of its own: the library walks a
-// small table of texts comparing each rather than hashing, which for a log's
-// twenty-odd names costs more than the hash.
+// A short name's hash in a few instructions a byte (FNV-1a); being a hash of
+// our own, the library also looks it up while its table is small instead of
+// comparing the name with every one held.
 struct TSpellingHash {
-  std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>()(text); }
+  std::size_t operator()(std::string_view text) const noexcept {
+    std::uint64_t hash = 14695981039346656037u;
+    for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211u;
+    return static_cast<std::size_t>(hash);
+  }
 };
 
 class TBillingWalk {

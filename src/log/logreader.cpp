@@ -216,7 +216,15 @@ int TwoDigits(const char* at) { return (at[0] - '0') * 10 + (at[1] - '0'); }
 // filled again, for any other line and for one the general rules below would
 // refuse or read otherwise (an impossible date, a figure beyond 32 bits): those
 // go the general way, which reads every written line to the same entry.
-bool ReadWrittenLine(std::string_view line, const TReadContext& context, TLogEntry& entry) {
+// What one written line leaves for the next, which is most often of the same
+// month: the month's day numbers and the century of its year.
+struct TWrittenDates {
+  TCalendarCache Calendar;
+  int TwoDigitYear = -1;
+  int Year = 0;
+};
+
+bool ReadWrittenLine(std::string_view line, const TReadContext& context, TWrittenDates& dates, TLogEntry& entry) {
   const TRegional& regional = context.Regional;
   if (regional.DateSeparator.size() != 1 || regional.TimeSeparator.size() != 1) return false;
   const char dateSeparator = regional.DateSeparator[0];
@@ -257,12 +265,13 @@ bool ReadWrittenLine(std::string_view line, const TReadContext& context, TLogEnt
   const std::int64_t total = std::int64_t{secs[0]} + std::int64_t{secs[1]} + std::int64_t{secs[2]} + secs[3];
   if (total > std::numeric_limits<std::int32_t>::max()) return false;
 
-  TDateTime started = 0.0;
-  try {
-    started = EncodeDateTime(ExpandTwoDigitYear(TwoDigits(d + 6), context.CurrentYear), month, day, hour, minute);
-  } catch (const EConvertError&) {
-    return false;  // 30 February and the like
+  if (const int twoDigitYear = TwoDigits(d + 6); twoDigitYear != dates.TwoDigitYear) {
+    dates.TwoDigitYear = twoDigitYear;
+    dates.Year = ExpandTwoDigitYear(twoDigitYear, context.CurrentYear);
   }
+  TDateTime started = 0.0;
+  // 30 February and the like go the general way.
+  if (!dates.Calendar.TryEncodeDateTime(dates.Year, month, day, hour, minute, started)) return false;
 
   // The name: whatever stands between the time and the first timer.
   std::size_t nameBegin = FieldEnd;
@@ -343,7 +352,10 @@ bool ReadLogText(std::string_view text, const std::string& fileName, TEntryTable
   while (!headingFound && nextLine(line)) {
     if (line.empty()) continue;
     std::string word;
-    headingFound = ScanFields(line, "%s", {&word}, context.Regional) == 1 && word == "DATE";
+    // The scanner's first word is a piece of the line, so a line without
+    // "DATE" in it is no heading.
+    headingFound = line.find("DATE") != std::string_view::npos &&
+                   ScanFields(line, "%s", {&word}, context.Regional) == 1 && word == "DATE";
   }
   if (!headingFound) return false;
 
@@ -354,11 +366,13 @@ bool ReadLogText(std::string_view text, const std::string& fileName, TEntryTable
   read.reserve(static_cast<std::size_t>(std::max(room, 0)));
   TLineWords buffers;
   std::string dateTime;
-  TLogEntry written;
+  TWrittenDates dates;
   while (nextLine(line)) {
-    if (static_cast<int>(read.size()) < room && ReadWrittenLine(line, context, written)) {
-      read.push_back(written);
-      continue;
+    if (static_cast<int>(read.size()) < room) {
+      // Read in place; a line that is not of the written layout is taken back
+      // off and read the general way.
+      if (ReadWrittenLine(line, context, dates, read.emplace_back())) continue;
+      read.pop_back();
     }
     // Words as the scanner delimits them: runs of characters other than blanks.
     SplitWords(line, buffers.Words);

@@ -92,8 +92,24 @@ char* PutTwoDigits(char* at, std::int64_t value) {
 }
 
 char* PutText(char* at, std::string_view text) {
+  // Separators are mostly one character, which needs no copying call.
+  if (text.size() == 1) {
+    *at = text[0];
+    return at + 1;
+  }
   std::memcpy(at, text.data(), text.size());
   return at + text.size();
+}
+
+// "00" to "99" one after the other.
+constexpr char TwoDigitTexts[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839404142434445464748495051525354"
+    "555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
+
+// Two digits of a value known to lie in 0 to 99.
+char* PutDigitPair(char* at, std::int64_t value) {
+  std::memcpy(at, TwoDigitTexts + 2 * value, 2);
+  return at + 2;
 }
 
 // "mm/dd/yy" of a split value. With one-character separators a date and
@@ -249,14 +265,15 @@ char* TCalendarCache::PutDateTimeField(char* at, TDateTime value, const TRegiona
   *at++ = MonthText_[0];
   *at++ = MonthText_[1];
   at = PutText(at, regional.DateSeparator);
-  at = PutTwoDigits(at, dayNumber - First_ + 1);
+  at = PutDigitPair(at, dayNumber - First_ + 1);
   at = PutText(at, regional.DateSeparator);
   *at++ = YearText_[0];
   *at++ = YearText_[1];
   *at++ = ' ';
-  at = PutTwoDigits(at, ms / 3600000);
+  const std::int64_t minutes = ms / 60000;
+  at = PutDigitPair(at, minutes / 60);
   at = PutText(at, regional.TimeSeparator);
-  at = PutTwoDigits(at, ms / 60000 % 60);
+  at = PutDigitPair(at, minutes % 60);
   *at++ = ' ';
   return at;
 }
