@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/errors.h"
+#include "platform/paths.h"
 #include "platform/savefile.h"
 #include "platform/text.h"
 
@@ -124,6 +125,7 @@ TIniFile::TIniFile(std::string fileName) : FileName_(std::move(fileName)) {
     Lines_.emplace_back(content, start, lineEnd - start);
     start = end + 1;
   }
+  Stored_ = Lines_;
 }
 
 namespace {
@@ -229,6 +231,10 @@ void TIniFile::EraseSection(std::string_view section) {
 
 void TIniFile::UpdateFile() {
   if (!Changed_) return;
+  if (Lines_ == Stored_ && FileExists(FileName_)) {
+    Changed_ = false;
+    return;
+  }
   std::string content;
   for (const std::string& line : Lines_) {
     content += line;
@@ -236,5 +242,6 @@ void TIniFile::UpdateFile() {
   }
   const bool written = SaveFileWhole(FileName_, content);
   if (!written) throw EInOutError("Unable to write to " + FileName_);
+  Stored_ = Lines_;
   Changed_ = false;
 }

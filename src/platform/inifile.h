@@ -40,12 +40,16 @@ class TIniFile {
   void EraseSection(std::string_view section);
 
   // Writes the file when its contents changed since it was read or last
-  // written (so an unchanged file is never touched). Throws
+  // written (so an unchanged file is never touched, even when a section was
+  // erased and written again as it was; a file removed meanwhile is written
+  // again). Throws
   // EInOutError("Unable to write to <file name>") when it cannot.
   void UpdateFile();
 
  private:
   std::string FileName_;
   std::vector<std::string> Lines_;
+  // The lines as the file holds them: as read, or as last written.
+  std::vector<std::string> Stored_;
   bool Changed_ = false;
 };

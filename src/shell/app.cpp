@@ -21,6 +21,7 @@
 #include <functional>
 
 #include "dialogs/autorun.h"
+#include "dialogs/dialogkit.h"
 #include "dialogs/svcfees.h"
 #include "platform/regional.h"
 #include "platform/ticks.h"
@@ -292,6 +293,10 @@ int RunTickwell(int argc, char* argv[]) {
   QApplication::setOrganizationName("Tickwell");
   QApplication::setWindowIcon(ProgramIcon());
   QApplication::setStyle(new TProgramStyle(QApplication::style()->name()));
+  // Every window of the program, its message boxes and file dialogs among
+  // them, speaks in the one font; no control ever lays out text in another
+  // first, so only the one is loaded at start.
+  QApplication::setFont(DialogFont());
 
   TSingleInstance instance(TSingleInstance::DefaultServerName());
   if (!instance.Acquire()) return 0;

@@ -17,6 +17,10 @@ QTextBrowser& THelpWindow::Browser() {
     // Pages link to each other inside the window; a link to the web, should a
     // page ever carry one, goes to the desktop's browser instead.
     Browser_->setOpenExternalLinks(true);
+    // Pages read better in the regular weight of the program's bold font.
+    QFont text = Browser_->font();
+    text.setBold(false);
+    Browser_->setFont(text);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Browser_);

@@ -308,6 +308,29 @@ class TestIniFile : public QObject {
     QCOMPARE(Get(path), QByteArray("outside change"));
   }
 
+  // The settings save erases the user list and writes it again: when that
+  // gives the lines the file holds, the file stays as it is; a file removed
+  // meanwhile comes back.
+  void sectionWrittenAgainAsItWasNotRewritten() {
+    const std::string path = PathOf("same-users.ini");
+    Put(path, "[Main]\r\nTop=1\r\n\r\n[Users]\r\nCount=1\r\nS0=Pat\r\n");
+    TIniFile ini(path);
+    ini.EraseSection("Users");
+    ini.WriteInteger("Users", "Count", 1);
+    ini.WriteString("Users", "S0", "Pat");
+    Put(path, "outside change");
+    ini.UpdateFile();
+    QCOMPARE(Get(path), QByteArray("outside change"));
+
+    Put(path, "[Users]\r\nCount=0\r\n");
+    TIniFile again(path);
+    again.EraseSection("Users");
+    again.WriteInteger("Users", "Count", 0);
+    QFile::remove(QString::fromStdString(path));
+    again.UpdateFile();
+    QCOMPARE(Get(path), QByteArray("[Users]\r\nCount=0\r\n"));
+  }
+
   void updateWritesOnlyOnce() {
     const std::string path = PathOf("once.ini");
     QFile::remove(QString::fromStdString(path));
