@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -193,6 +195,26 @@ void ReadSessionFields(std::string_view line, TLineWords& buffers, TLogEntry& en
 // the line is taken from its end. Gives its start and its seconds.
 bool WrittenTimerBefore(const char* d, std::size_t from, std::size_t end, std::size_t& begin, std::int64_t& secs) {
   if (end < from + 7) return false;
+  if constexpr (std::endian::native == std::endian::little) {
+    // Most timers are under ten hours: " h:mm:ss", checked and read as eight
+    // bytes at once. Each byte is taken against its expected one; a digit
+    // leaves 0 to 9, anything else more or, in a blank's or colon's place,
+    // not 0.
+    if (end >= 8) {
+      constexpr std::uint64_t Expected = 0x30303A30303A3020;  // " 0:00:00" from the low byte
+      constexpr std::uint64_t Fixed = 0x0000FF0000FF00FF;     // the blank and the colons
+      constexpr std::uint64_t High = 0xF0F0F0F0F0F0F0F0;
+      std::uint64_t bytes = 0;
+      std::memcpy(&bytes, d + end - 8, 8);
+      const std::uint64_t x = bytes ^ Expected;
+      if ((x & High) == 0 && ((x + 0x0606060606060606) & High) == 0 && (x & Fixed) == 0) {
+        const auto digit = [x](int i) { return static_cast<std::int64_t>((x >> (8 * i)) & 0xFF); };
+        begin = end - 7;
+        secs = digit(1) * 3600 + (digit(3) * 10 + digit(4)) * 60 + digit(6) * 10 + digit(7);
+        return true;
+      }
+    }
+  }
   const char* const e = d + end;
   if (!IsDigit(e[-1]) || !IsDigit(e[-2]) || e[-3] != ':' || !IsDigit(e[-4]) || !IsDigit(e[-5]) || e[-6] != ':')
     return false;

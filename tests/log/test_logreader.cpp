@@ -276,6 +276,25 @@ class TestLogReader : public QObject {
     QTest::addRow("run-together timers at the end") << ok + "Pat        100:00:000:10:00  0:00:00  0:00:00  100:10:00"
                                                     << "/:"
                                                     << "Pat 360000,600,0,0 03/02/1996 21:05";
+    QTest::addRow("two-digit hours") << ok + "Pat        12:34:56 0:00:00  0:00:00  0:00:00  12:34:56 "
+                                     << "/:"
+                                     << "Pat 45296,0,0,0 03/02/1996 21:05";
+    QTest::addRow("timer right after the time") << ok + "0:00:01  0:00:00  0:00:00  0:00:00  0:00:01"
+                                                << "/:"
+                                                << " 1,0,0,0 03/02/1996 21:05";
+    QTest::addRow("name of other characters") << ok + "Zo\u00eb       0:00:01  0:00:00  0:00:00  0:00:00  0:00:01  "
+                                              << "/:"
+                                              << "Zo\u00eb 1,0,0,0 03/02/1996 21:05";
+    QTest::addRow("another character in a colon's place")
+        << ok + "Pat        1;30:00  0:20:00  0:00:00  0:00:00  1:50:00  "
+        << "/:"
+        << "damaged";
+    QTest::addRow("a colon in a digit's place") << ok + "Pat        1:30:00  0:2::00  0:00:00  0:00:00  1:50:00  "
+                                                << "/:"
+                                                << "damaged";
+    QTest::addRow("a letter in front of the hours") << ok + "Pat        x1:30:00 0:20:00  0:00:00  0:00:00  1:50:00  "
+                                                    << "/:"
+                                                    << "damaged";
     QTest::addRow("30 February") << "02/30/96 21:05 Pat 0:00:01  0:00:00  0:00:00  0:00:00  0:00:01"
                                  << "/:"
                                  << "skipped";
