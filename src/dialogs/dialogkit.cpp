@@ -2,10 +2,13 @@
 
 #include <QDialog>
 #include <QFont>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
 #include <QValidator>
+
+#include "shell/programfont.h"
 
 namespace {
 
@@ -24,7 +27,7 @@ class TTypedLimit : public QValidator {
 }  // namespace
 
 QFont DialogFont() {
-  QFont font(QStringLiteral("Arial"));
+  QFont font(ProgramFontFamily(QFontDatabase::families()));
   font.setPixelSize(13);
   font.setBold(true);
   return font;

@@ -8,7 +8,8 @@ class QWidget;
 // What the option dialogs share: their font, their frame, their place on the
 // screen and the length limit of their edits.
 
-// Arial bold, 13 pixels high, as every window of the program.
+// Arial (or its stand-in, see shell/programfont.h) bold, 13 pixels high, as
+// every window of the program.
 QFont DialogFont();
 
 // A fixed dialog frame with a title and no system menu, minimise or maximise box.

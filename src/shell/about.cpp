@@ -1,5 +1,6 @@
 #include "shell/about.h"
 
+#include <QFontDatabase>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
@@ -8,11 +9,12 @@
 #include <QScreen>
 
 #include "shell/maindlg.h"
+#include "shell/programfont.h"
 
 namespace {
 
 QFont ArialPixels(int pixels, bool italic) {
-  QFont font("Arial");
+  QFont font(ProgramFontFamily(QFontDatabase::families()));
   font.setPixelSize(pixels);
   font.setBold(true);
   font.setItalic(italic);

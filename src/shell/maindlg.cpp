@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QIcon>
@@ -34,6 +35,7 @@
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "shell/about.h"
+#include "shell/programfont.h"
 #include "shell/settings.h"
 #include "shell/usernames.h"
 #include "timing/barplace.h"
@@ -173,7 +175,7 @@ void TMainDlg::CreateControls() {
   // The program sets its icon for every window; a main window made without it has its own.
   if (QGuiApplication::windowIcon().isNull()) setWindowIcon(ProgramIcon());
 
-  QFont font("Arial");
+  QFont font(ProgramFontFamily(QFontDatabase::families()));
   font.setPixelSize(13);
   font.setBold(true);
   setFont(font);

@@ -1,6 +1,7 @@
 #include "timing/timerbar.h"
 
 #include <QEvent>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QIcon>
 #include <QImageReader>
@@ -14,6 +15,7 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include "shell/programfont.h"
 #include "timing/barplace.h"
 
 namespace {
@@ -21,7 +23,7 @@ namespace {
 const QColor CaptionRed(255, 0, 0);
 
 QFont BarFont() {
-  QFont font(QStringLiteral("Arial"));
+  QFont font(ProgramFontFamily(QFontDatabase::families()));
   font.setPixelSize(13);
   font.setBold(true);
   return font;
