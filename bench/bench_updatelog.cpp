@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 
+#include "log/billing.h"
 #include "log/logcycle.h"
 #include "log/logparams.h"
 #include "log/logreader.h"
@@ -222,6 +223,19 @@ void BM_BuildReport(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BuildReport)->Unit(benchmark::kMicrosecond);
+
+// The billing walk alone, which the report's build includes.
+void BM_ComputeBilling(benchmark::State& state) {
+  TLogFiles files;
+  auto table = std::make_unique<TEntryTable>();
+  FillSessions(*table, 800);
+  const TRegional regional = DefaultRegional();
+  for (auto _ : state) {
+    const TBilling billing = ComputeBilling(*table, 800, files.Snapshot.Params.Fees, regional);
+    benchmark::DoNotOptimize(billing.Rows.data());
+  }
+}
+BENCHMARK(BM_ComputeBilling)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

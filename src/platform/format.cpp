@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "platform/errors.h"
 #include "platform/text.h"
@@ -48,6 +50,36 @@ std::string FormatFixed(double value, int decimals, const TRegional& regional) {
   if (std::isnan(value)) return "NAN";
   if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
   decimals = std::clamp(decimals, 0, MaxDecimals);
+
+  if constexpr (std::numeric_limits<long double>::digits >= 64) {
+    // A money figure: up to three decimals of a value below 10^15. The value
+    // times 10^decimals is exact in a 64-bit mantissa (53 bits and at most ten
+    // more), so its whole part and what is left of it decide the rounding as
+    // the exact decimal expansion below would, without writing it out.
+    static constexpr std::int64_t Scales[] = {1, 10, 100, 1000};
+    if (decimals <= 3 && std::fabs(value) < 1e15) {
+      const std::int64_t scale = Scales[decimals];
+      const long double scaled = static_cast<long double>(std::fabs(value)) * static_cast<long double>(scale);
+      std::int64_t whole = static_cast<std::int64_t>(scaled);
+      if (scaled - static_cast<long double>(whole) >= 0.5L) ++whole;
+      std::array<char, 24> buffer;
+      char* at = buffer.data();
+      if (value < 0 && whole != 0) *at++ = '-';
+      at = std::to_chars(at, buffer.data() + buffer.size(), whole / scale).ptr;
+      std::string text(buffer.data(), at);
+      if (decimals > 0) {
+        text += regional.DecimalSeparator;
+        std::int64_t fraction = whole % scale;
+        char digits[3];
+        for (int i = decimals - 1; i >= 0; --i) {
+          digits[i] = static_cast<char>('0' + fraction % 10);
+          fraction /= 10;
+        }
+        text.append(digits, static_cast<std::size_t>(decimals));
+      }
+      return text;
+    }
+  }
 
   // The exact binary value in decimal (to_chars ignores the C locale); the
   // digit after the last one kept decides the rounding, a 5 or more rounding
@@ -168,6 +200,19 @@ char* PutElapsed(char* at, std::int32_t seconds) {
   rest -= h * 3600;
   const std::uint32_t m = rest / 60;
   const std::uint32_t s = rest - m * 60;
+  if constexpr (std::endian::native == std::endian::little) {
+    // Under ten hours, the usual case, the seven characters go in as one
+    // eight-byte store; the byte after them is within the room.
+    if (h < 10) {
+      std::uint16_t minutes = 0, secs = 0;
+      std::memcpy(&minutes, TwoDigitTexts + 2 * m, 2);
+      std::memcpy(&secs, TwoDigitTexts + 2 * s, 2);
+      const std::uint64_t text = ('0' + h) | std::uint64_t{':'} << 8 | std::uint64_t{minutes} << 16 |
+                                 std::uint64_t{':'} << 32 | std::uint64_t{secs} << 40;
+      std::memcpy(at, &text, 8);
+      return at + 7;
+    }
+  }
   if (h < 10) {
     *at++ = static_cast<char>('0' + h);
   } else {
