@@ -90,6 +90,6 @@ void TAboutBox::showEvent(QShowEvent* event) {
 
 void TAboutBox::FormShow() {
   setWindowTitle("About Tickwell");
-  if (ProgramIcon_->pixmap().isNull()) ProgramIcon_->setPixmap(Picture(":/pictures/about.png").pixmap(64, 64));
+  if (ProgramIcon_->pixmap().isNull()) ProgramIcon_->setPixmap(Picture(":/pictures/about.png", 64).pixmap(64, 64));
   BtnOk_->setFocus();
 }

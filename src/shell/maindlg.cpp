@@ -54,7 +54,7 @@ std::int16_t To16(int value) {
       std::clamp<int>(value, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
 }
 
-QIcon Glyph(const char* name) { return Picture(QString(":/glyphs/%1.png").arg(name)); }
+QIcon Glyph(const char* name) { return Picture(QString(":/glyphs/%1.png").arg(name), 16); }
 
 // Typing is limited to a number of characters, but a longer text the program
 // puts in (a name from tickwell.ini, a label from a parameter file) stays
@@ -95,55 +95,85 @@ QPixmap ReadPng(const QString& path) {
 
 namespace {
 
-constexpr std::array<int, 4> ProgramIconSizes{16, 32, 64, 128};
-
-// The program's icon, its pictures read when something first draws it or
-// asks for a picture: the window icon is set for every start, but only a
-// window system that shows it needs the pictures. Until then it knows its
-// sizes, which are those of the pictures.
-class TProgramIconEngine : public QIconEngine {
+// A picture drawn at build time at several sizes, each file read when a size
+// needs it: a screen of device pixel ratio 1 never reads the "@2x" files, and
+// a window system that never shows the program's icon reads none of its.
+// Until then the icon knows its sizes, which are those of the files.
+class TPictureEngine : public QIconEngine {
  public:
-  TProgramIconEngine() = default;
-  TProgramIconEngine(const TProgramIconEngine&) = default;
+  struct TFile {
+    int Size;
+    QString Path;
+  };
+  // files from the smallest to the largest.
+  explicit TPictureEngine(std::vector<TFile> files) : Files_(std::move(files)), Loaded_(Files_.size(), false) {}
+  TPictureEngine(const TPictureEngine&) = default;
 
-  QIconEngine* clone() const override { return new TProgramIconEngine(*this); }
+  QIconEngine* clone() const override { return new TPictureEngine(*this); }
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
-    Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    const qreal ratio = painter->device() != nullptr ? painter->device()->devicePixelRatio() : 1.0;
+    Need((QSizeF(rect.size()) * ratio).toSize());
+    Icon_.paint(painter, rect, Qt::AlignCenter, mode, state);
   }
   QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-    return Icon().pixmap(size, 1.0, mode, state);
+    Need(size);
+    return Icon_.pixmap(size, 1.0, mode, state);
   }
   QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-    return Icon().actualSize(size, mode, state);
+    Need(size);
+    return Icon_.actualSize(size, mode, state);
   }
   QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
     // The pictures are the plain ones: no other mode or state has its own.
     if (mode != QIcon::Normal || state != QIcon::Off) return {};
     QList<QSize> sizes;
-    for (int size : ProgramIconSizes) sizes.push_back({size, size});
+    for (const TFile& file : Files_) sizes.push_back({file.Size, file.Size});
     return sizes;
+  }
+  // A picture asked for at a device pixel ratio above 1 comes here with the
+  // pixels it needs.
+  void virtual_hook(int id, void* data) override {
+    if (id != QIconEngine::ScaledPixmapHook) {
+      QIconEngine::virtual_hook(id, data);
+      return;
+    }
+    auto& argument = *static_cast<QIconEngine::ScaledPixmapArgument*>(data);
+    Need(argument.size);
+    const QSize logical = (QSizeF(argument.size) / argument.scale).toSize();
+    argument.pixmap = Icon_.pixmap(logical, argument.scale, argument.mode, argument.state);
   }
 
  private:
-  const QIcon& Icon() {
-    if (Icon_.isNull()) {
-      for (int size : ProgramIconSizes) Icon_.addPixmap(ReadPng(QString(":/icons/tickwell-%1.png").arg(size)));
+  // The smallest picture that has the pixels asked for, or the largest.
+  void Need(QSize pixels) {
+    const int wanted = std::max(pixels.width(), pixels.height());
+    std::size_t pick = Files_.size() - 1;
+    for (std::size_t i = 0; i < Files_.size(); ++i) {
+      if (Files_[i].Size >= wanted) {
+        pick = i;
+        break;
+      }
     }
-    return Icon_;
+    if (Loaded_[pick]) return;
+    Icon_.addPixmap(ReadPng(Files_[pick].Path));
+    Loaded_[pick] = true;
   }
 
+  std::vector<TFile> Files_;
+  std::vector<bool> Loaded_;
   QIcon Icon_;
 };
 
 }  // namespace
 
-QIcon ProgramIcon() { return QIcon(new TProgramIconEngine); }
+QIcon ProgramIcon() {
+  std::vector<TPictureEngine::TFile> files;
+  for (int size : {16, 32, 64, 128}) files.push_back({size, QString(":/icons/tickwell-%1.png").arg(size)});
+  return QIcon(new TPictureEngine(std::move(files)));
+}
 
-QIcon Picture(const QString& path) {
-  QIcon icon;
-  icon.addPixmap(ReadPng(path));
-  icon.addPixmap(ReadPng(QString(path).replace(".png", "@2x.png")));
-  return icon;
+QIcon Picture(const QString& path, int size) {
+  return QIcon(new TPictureEngine({{size, path}, {size * 2, QString(path).replace(".png", "@2x.png")}}));
 }
 
 TMainDlg::TMainDlg(TSharedState& state, TShellServices services, const TStartOptions& options, QWidget* parent)
@@ -239,18 +269,20 @@ void TMainDlg::CreateControls() {
     TimerVal_[i]->setPalette(palette);
   }
 
-  auto makeButton = [client](const char* name, const char* text, QRect geometry, const char* glyph) {
+  RunGlyph_ = Glyph("begin-run");
+  StopwatchGlyph_ = Glyph("begin-stopwatch");
+  auto makeButton = [client](const char* name, const char* text, QRect geometry, const QIcon& glyph) {
     auto* button = new QPushButton(text, client);
     button->setObjectName(name);
     button->setGeometry(geometry);
-    button->setIcon(Glyph(glyph));
+    button->setIcon(glyph);
     button->setIconSize({16, 16});
     return button;
   };
-  BeginBtn_ = makeButton("BeginBtn", "&Begin", {236, 12, 121, 33}, "begin-stopwatch");
-  ULogBtn_ = makeButton("ULogBtn", "&Update Log", {236, 56, 121, 33}, "updatelog");
-  StopBtn_ = makeButton("StopBtn", "&Stop", {211, 272, 77, 25}, "stop");
-  ClearBtn_ = makeButton("ClearBtn", "&Clear", {303, 272, 77, 25}, "clear");
+  BeginBtn_ = makeButton("BeginBtn", "&Begin", {236, 12, 121, 33}, StopwatchGlyph_);
+  ULogBtn_ = makeButton("ULogBtn", "&Update Log", {236, 56, 121, 33}, Glyph("updatelog"));
+  StopBtn_ = makeButton("StopBtn", "&Stop", {211, 272, 77, 25}, Glyph("stop"));
+  ClearBtn_ = makeButton("ClearBtn", "&Clear", {303, 272, 77, 25}, Glyph("clear"));
   connect(BeginBtn_, &QPushButton::clicked, this, [this] { BeginBtnClick(); });
   connect(ULogBtn_, &QPushButton::clicked, this, [this] { ULogBtnClick(); });
   connect(StopBtn_, &QPushButton::clicked, this, [this] { StopBtnClick(); });
@@ -260,12 +292,12 @@ void TMainDlg::CreateControls() {
   BeGlyph1_ = new QLabel(client);
   BeGlyph1_->setObjectName("BeGlyph1");
   BeGlyph1_->setGeometry(188, 4, 16, 16);
-  BeGlyph1_->setPixmap(Glyph("begin-run").pixmap(16, 16));
+  BeGlyph1_->setPixmap(RunGlyph_.pixmap(16, 16));
   BeGlyph1_->hide();
   BeGlyph2_ = new QLabel(client);
   BeGlyph2_->setObjectName("BeGlyph2");
   BeGlyph2_->setGeometry(208, 4, 16, 16);
-  BeGlyph2_->setPixmap(Glyph("begin-stopwatch").pixmap(16, 16));
+  BeGlyph2_->setPixmap(StopwatchGlyph_.pixmap(16, 16));
   BeGlyph2_->hide();
 
   // The service items sit together where the group comes; Qt lets only the
@@ -486,7 +518,7 @@ void TMainDlg::ServGroupClick(int index) {
 void TMainDlg::UpdateBeginGlyph() {
   const bool run = AutoRunDlg_ != nullptr && !AutoRunDlg_->CmdLine().empty();
   BeginGlyph_ = run ? 1 : 2;
-  BeginBtn_->setIcon(Glyph(run ? "begin-run" : "begin-stopwatch"));
+  BeginBtn_->setIcon(run ? RunGlyph_ : StopwatchGlyph_);
 }
 
 std::vector<std::string> TMainDlg::UserNameItems() const {

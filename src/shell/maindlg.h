@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QMainWindow>
 #include <array>
 #include <string>
@@ -26,16 +27,16 @@ class QPushButton;
 class TAboutBox;
 class TAutoRunDlg;
 class TSvcFeesDlg;
-class QIcon;
 class QPixmap;
 
 // The program's icon, as the window manager asks a scalable icon for it.
 QIcon ProgramIcon();
 
 // A picture drawn at build time: path names its PNG (":/glyphs/stop.png"),
-// which holds it at its size on the screen; the "@2x" file beside it holds it
-// at twice that size, for a screen of device pixel ratio 2.
-QIcon Picture(const QString& path);
+// which holds it at its size on the screen, size pixels square; the "@2x" file
+// beside it holds it at twice that size, for a screen of device pixel ratio 2.
+// Each file is read when first needed.
+QIcon Picture(const QString& path, int size);
 
 // A PNG read by the built-in reader alone; null when it is missing.
 QPixmap ReadPng(const QString& path);
@@ -200,6 +201,9 @@ class TMainDlg : public QMainWindow, public IClockView, public ILogHost, public 
   QPushButton* ClearBtn_ = nullptr;
   QLabel* BeGlyph1_ = nullptr;
   QLabel* BeGlyph2_ = nullptr;
+  // The Begin button's two glyphs, read once.
+  QIcon RunGlyph_;
+  QIcon StopwatchGlyph_;
 
   QAction* StayOnTop1_ = nullptr;
   QAction* ByDate1_ = nullptr;

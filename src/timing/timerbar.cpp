@@ -136,13 +136,7 @@ TTimerBtnDlg::TTimerBtnDlg(TSessionClock& clock, ITimerBarHost& host, IScreen& s
   TimerBtnOk_->setGeometry(116, 28, 49, 25);
   TimerBtnOk_->setFocusPolicy(Qt::NoFocus);
   TimerBtnOk_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  // Drawn at build time at 16 pixels, and at 32 in the "@2x" files.
-  QIcon okIcon;
-  for (const char* file : {":/glyphs/ok.png", ":/glyphs/ok@2x.png"}) okIcon.addPixmap(ReadPng(file));
-  for (const char* file : {":/glyphs/ok-disabled.png", ":/glyphs/ok-disabled@2x.png"}) {
-    okIcon.addPixmap(ReadPng(file), QIcon::Disabled);
-  }
-  TimerBtnOk_->setIcon(okIcon);
+  // The glyph is read when the bar is first shown: most starts never show it.
   TimerBtnOk_->setIconSize(QSize(16, 16));
   SetTextColour(TimerBtnOk_, Qt::black);
   connect(TimerBtnOk_, &QToolButton::clicked, this, [this] { TimerBtnOkClick(); });
@@ -237,6 +231,15 @@ void TTimerBtnDlg::FormShow() {
 }
 
 void TTimerBtnDlg::showEvent(QShowEvent* event) {
+  if (TimerBtnOk_->icon().isNull()) {
+    // Drawn at build time at 16 pixels, and at 32 in the "@2x" files.
+    QIcon okIcon;
+    for (const char* file : {":/glyphs/ok.png", ":/glyphs/ok@2x.png"}) okIcon.addPixmap(ReadPng(file));
+    for (const char* file : {":/glyphs/ok-disabled.png", ":/glyphs/ok-disabled@2x.png"}) {
+      okIcon.addPixmap(ReadPng(file), QIcon::Disabled);
+    }
+    TimerBtnOk_->setIcon(okIcon);
+  }
   if (!event->spontaneous()) FormShow();
   QDialog::showEvent(event);
 }

@@ -72,6 +72,24 @@ class TestMainDlg : public QObject {
     F.reset();
   }
 
+  // A picture is its own file at each device pixel ratio, read when first
+  // asked for, whatever was asked before it.
+  void picturesGiveTheFileOfEachRatio_data() {
+    QTest::addColumn<QList<qreal>>("asked");
+    QTest::addRow("ratio 1 first") << QList<qreal>{1.0, 2.0, 1.0};
+    QTest::addRow("ratio 2 first") << QList<qreal>{2.0, 1.0, 2.0};
+  }
+  void picturesGiveTheFileOfEachRatio() {
+    QFETCH(QList<qreal>, asked);
+    const QImage small = ReadPng(":/glyphs/stop.png").toImage();
+    const QImage large = ReadPng(":/glyphs/stop@2x.png").toImage();
+    QCOMPARE(small.size(), QSize(16, 16));
+    QCOMPARE(large.size(), QSize(32, 32));
+    const QIcon icon = Picture(":/glyphs/stop.png", 16);
+    QCOMPARE(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}}));
+    for (qreal ratio : asked) QCOMPARE(icon.pixmap(QSize(16, 16), ratio).toImage(), ratio > 1.0 ? large : small);
+  }
+
   void startCreatesMissingLogWithoutAsking() {
     TTickwellApp& app = F->Start();
     QCOMPARE(app.State().LogPath, F->InHome("default.log"));
