@@ -313,47 +313,41 @@ bool RunUpdate(const std::string& path, const std::optional<TSession>& session, 
 
 // Keeps other tickwell-log runs from rewriting the log at the same time, so
 // that two updates cannot each read the log and the second lose the first's
-// session. The lock is an flock on LOG.lock, which the system lets go when a
-// holder dies; the file is removed by its holder before it lets go, and a
-// waiter that then holds a removed file tries again. Where the lock file
-// cannot be made at all (a directory that cannot be written), the command goes
-// on and meets the failure in its own words.
+// session. The lock is an flock on the log's directory, which the system lets
+// go when a holder dies; no file is made for it, and the directory is never
+// replaced as the log is. Where the directory cannot be opened (one that may
+// not be read), the command goes on without the lock and meets any failure in
+// its own words.
 class TLogLock {
  public:
-  explicit TLogLock(const std::string& logPath) : Path_(logPath + ".lock") {
+  explicit TLogLock(const std::string& logPath) {
+    std::string dir = ExtractFileDir(ExpandFileName(logPath));
+    if (dir.empty()) dir = "/";
+    Fd_ = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (Fd_ < 0) return;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(LockWaitMs);
-    for (;;) {
-      Fd_ = open(Path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-      if (Fd_ < 0) return;
-      if (flock(Fd_, LOCK_EX | LOCK_NB) == 0) {
-        struct stat held {
-        }, named{};
-        if (fstat(Fd_, &held) == 0 && stat(Path_.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
-            held.st_ino == named.st_ino)
-          return;
-      } else if (errno != EWOULDBLOCK && errno != EINTR) {
-        // A file system without locks: as without a lock file.
+    while (flock(Fd_, LOCK_EX | LOCK_NB) != 0) {
+      if (errno != EWOULDBLOCK && errno != EINTR) {
+        // A file system without locks: as without the lock.
         close(Fd_);
         Fd_ = -1;
         return;
       }
-      close(Fd_);
-      Fd_ = -1;
-      if (std::chrono::steady_clock::now() >= deadline)
+      if (std::chrono::steady_clock::now() >= deadline) {
+        close(Fd_);
+        Fd_ = -1;
         throw EToolError(ExtractFileName(logPath) + " is being updated by another tickwell-log; try again");
+      }
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
   }
   TLogLock(const TLogLock&) = delete;
   TLogLock& operator=(const TLogLock&) = delete;
   ~TLogLock() {
-    if (Fd_ < 0) return;
-    unlink(Path_.c_str());
-    close(Fd_);
+    if (Fd_ >= 0) close(Fd_);
   }
 
  private:
-  std::string Path_;
   int Fd_ = -1;
 };
 

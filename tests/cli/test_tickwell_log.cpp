@@ -1,9 +1,12 @@
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLockFile>
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
@@ -318,8 +321,10 @@ class TestTickwellLog : public QObject {
 
   void secondUpdateWaitsForTheFirst() {
     TToolDir dir;
-    QLockFile lock(QString::fromStdString(dir.Log + ".lock"));
-    QVERIFY(lock.tryLock(0));
+    // Another update's lock on the log's directory.
+    const int lock = open(dir.Dir.path().toLocal8Bit().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    QVERIFY(lock >= 0);
+    QCOMPARE(flock(lock, LOCK_EX | LOCK_NB), 0);
     QProcess process;
     process.setWorkingDirectory(dir.Dir.path());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -329,7 +334,7 @@ class TestTickwellLog : public QObject {
     QVERIFY(process.waitForStarted());
     QVERIFY(!process.waitForFinished(500));
     QVERIFY(!FileExists(dir.Log));
-    lock.unlock();
+    close(lock);
     QVERIFY(process.waitForFinished(60000));
     QCOMPARE(process.exitCode(), 0);
     QCOMPARE(dir.Logged().size(), std::size_t{1});
