@@ -52,11 +52,14 @@ TTickwellApp::TTickwellApp(TShellServices services, const TStartOptions& options
   AboutBox_ = new TAboutBox(main);
   AutoRunDlg_ = new TAutoRunDlg(
       services.Messages, services.Help, State_.LogDirty, [main] { main->UpdateBeginGlyph(); }, main);
-  SvcFeesDlg_ = new TSvcFeesDlg(
-      services.Messages, services.Help, State_.LogDirty, [main](int index) { return main->TimerLabel(index); },
-      services.Regional, main);
+  // Most starts never show the fee dialog: it is made when first needed.
+  auto makeSvcFeesDlg = [this, main, services] {
+    return new TSvcFeesDlg(
+        services.Messages, services.Help, State_.LogDirty, [main](int index) { return main->TimerLabel(index); },
+        services.Regional, main);
+  };
   TimerBtnDlg_ = std::make_unique<TTimerBtnDlg>(main->Clock(), *main, services.Screen, State_.SettingsPath);
-  main->AttachWindows(AboutBox_, AutoRunDlg_, SvcFeesDlg_, TimerBtnDlg_.get());
+  main->AttachWindows(AboutBox_, AutoRunDlg_, makeSvcFeesDlg, TimerBtnDlg_.get());
 }
 
 TTickwellApp::~TTickwellApp() {

@@ -25,8 +25,8 @@ struct TCommandLine {
 TCommandLine ParseCommandLine(const QStringList& arguments);
 
 // The running program: the shared state and the five windows, created in the
-// order MainDlg, AboutBox, AutoRunDlg, SvcFeesDlg, TimerBtnDlg, alive until
-// the program ends.
+// order MainDlg, AboutBox, AutoRunDlg, TimerBtnDlg (SvcFeesDlg when first
+// needed), alive until the program ends.
 class TTickwellApp {
  public:
   TTickwellApp(TShellServices services, const TStartOptions& options);
@@ -49,17 +49,17 @@ class TTickwellApp {
   TMainDlg& MainDlg() { return *MainDlg_; }
   TAboutBox& AboutBox() { return *AboutBox_; }
   TAutoRunDlg& AutoRunDlg() { return *AutoRunDlg_; }
-  TSvcFeesDlg& SvcFeesDlg() { return *SvcFeesDlg_; }
+  TSvcFeesDlg& SvcFeesDlg() { return MainDlg_->SvcFeesDlg(); }
   TTimerBtnDlg& TimerBtnDlg() { return *TimerBtnDlg_; }
 
  private:
   TSharedState State_;
   std::unique_ptr<TMainDlg> MainDlg_;
-  // The dialogs belong to the main window (Qt deletes them with it); the
-  // bar is a window of its own, destroyed first since it uses the clock.
+  // The dialogs belong to the main window (Qt deletes them with it; the
+  // main window also makes the fee dialog, when first needed); the bar is a
+  // window of its own, destroyed first since it uses the clock.
   TAboutBox* AboutBox_ = nullptr;
   TAutoRunDlg* AutoRunDlg_ = nullptr;
-  TSvcFeesDlg* SvcFeesDlg_ = nullptr;
   std::unique_ptr<TTimerBtnDlg> TimerBtnDlg_;
 };
 

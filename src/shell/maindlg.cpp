@@ -399,12 +399,21 @@ void TMainDlg::PlaceWindow() {
   if (pos() != QPoint(place.Left, place.Top)) move(place.Left, place.Top);
 }
 
-void TMainDlg::AttachWindows(TAboutBox* aboutBox, TAutoRunDlg* autoRunDlg, TSvcFeesDlg* svcFeesDlg,
+void TMainDlg::AttachWindows(TAboutBox* aboutBox, TAutoRunDlg* autoRunDlg, std::function<TSvcFeesDlg*()> makeSvcFeesDlg,
                              TTimerBtnDlg* timerBtnDlg) {
   AboutBox_ = aboutBox;
   AutoRunDlg_ = autoRunDlg;
-  SvcFeesDlg_ = svcFeesDlg;
+  MakeSvcFeesDlg_ = std::move(makeSvcFeesDlg);
   TimerBtnDlg_ = timerBtnDlg;
+}
+
+TSvcFeesDlg& TMainDlg::SvcFeesDlg() {
+  if (SvcFeesDlg_ == nullptr) {
+    SvcFeesDlg_ = MakeSvcFeesDlg_();
+    // From now on the dialog's edits hold the fees.
+    SvcFeesDlg_->SetFees(Fees_);
+  }
+  return *SvcFeesDlg_;
 }
 
 std::string TMainDlg::TimerLabel(int index) {
@@ -465,7 +474,7 @@ TLogSnapshot TMainDlg::Snapshot() {
     params.WorkDir = AutoRunDlg_->WorkDir();
     params.BegChk = AutoRunDlg_->ChkBeginApp();
   }
-  if (SvcFeesDlg_ != nullptr) params.Fees = SvcFeesDlg_->Fees();
+  params.Fees = SvcFeesDlg_ != nullptr ? SvcFeesDlg_->Fees() : Fees_;
   snapshot.ByDate = ByDate1_->isChecked();
   return snapshot;
 }
@@ -486,7 +495,8 @@ bool TMainDlg::LoadLogParams(const std::string& path) {
     AutoRunDlg_->SetWorkDir(loaded.Params.WorkDir);
     AutoRunDlg_->SetChkBeginApp(loaded.Params.BegChk);
   }
-  if (SvcFeesDlg_ != nullptr) SvcFeesDlg_->SetFees(loaded.Params.Fees);
+  Fees_ = loaded.Params.Fees;
+  if (SvcFeesDlg_ != nullptr) SvcFeesDlg_->SetFees(Fees_);
   UpdateBeginGlyph();
   State_.LogPath = loaded.LogPath;
   LogFile_->setText(Q(loaded.LogFileName));
@@ -591,7 +601,7 @@ void TMainDlg::Contents1Click() { Services_.Help.ShowHelp(0); }
 void TMainDlg::QuickStart1Click() { Services_.Help.ShowHelp(1); }
 
 void TMainDlg::ServiceFees1Click() {
-  if (SvcFeesDlg_ != nullptr) SvcFeesDlg_->ShowModal();
+  if (MakeSvcFeesDlg_ || SvcFeesDlg_ != nullptr) SvcFeesDlg().ShowModal();
 }
 
 void TMainDlg::AutoRun1Click() {

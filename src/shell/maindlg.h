@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QMainWindow>
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -74,7 +75,12 @@ class TMainDlg : public QMainWindow, public IClockView, public ILogHost, public 
   ~TMainDlg() override;
 
   // The windows created after this one, which its commands show and read.
-  void AttachWindows(TAboutBox* aboutBox, TAutoRunDlg* autoRunDlg, TSvcFeesDlg* svcFeesDlg, TTimerBtnDlg* timerBtnDlg);
+  // The fee dialog is made when first needed, by makeSvcFeesDlg; until then
+  // the window keeps the log's fees itself.
+  void AttachWindows(TAboutBox* aboutBox, TAutoRunDlg* autoRunDlg, std::function<TSvcFeesDlg*()> makeSvcFeesDlg,
+                     TTimerBtnDlg* timerBtnDlg);
+  // Made now if it was not yet.
+  TSvcFeesDlg& SvcFeesDlg();
 
   TSessionClock& Clock() { return Clock_; }
   TQtWindowTimer& Timer1() { return Timer1_; }
@@ -184,6 +190,9 @@ class TMainDlg : public QMainWindow, public IClockView, public ILogHost, public 
   TAboutBox* AboutBox_ = nullptr;
   TAutoRunDlg* AutoRunDlg_ = nullptr;
   TSvcFeesDlg* SvcFeesDlg_ = nullptr;
+  std::function<TSvcFeesDlg*()> MakeSvcFeesDlg_;
+  // The log's fees while the fee dialog is not made.
+  TFeeSchedule Fees_;
   TTimerBtnDlg* TimerBtnDlg_ = nullptr;
 
   QLabel* Label1_ = nullptr;

@@ -352,7 +352,6 @@ class TestMainDlg : public QObject {
     TTickwellApp& app = F->Start(options);
     TMainDlg& main = app.MainDlg();
     QCOMPARE(app.State().LogPath, log);
-    QCOMPARE(app.SvcFeesDlg().Fees().MonFee, std::string("9.95"));
     if (!byDate) main.ByName1Click();
 
     main.findChild<QComboBox*>("UserName")->setEditText("Pat");
@@ -374,6 +373,10 @@ class TestMainDlg : public QObject {
     QCOMPARE(app.State().ActiveTimer, std::int16_t(-1));
     QCOMPARE(Edit(main, "TimerVal1")->text(), QString("0:00:00"));
     QCOMPARE(Edit(main, "TimerVal2")->text(), QString("0:00:00"));
+
+    // The fees came from the parameter file into the report without the fee
+    // dialog; made now, it shows them.
+    QCOMPARE(app.SvcFeesDlg().Fees().MonFee, std::string("9.95"));
 
     // A second update with nothing pending rewrites the same sessions.
     Action(main, "UpdateLog1")->trigger();
