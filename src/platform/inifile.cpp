@@ -1,8 +1,5 @@
 #include "platform/inifile.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 #include "platform/errors.h"
@@ -105,17 +102,8 @@ std::optional<std::int64_t> ParseInteger(std::string_view text) {
 }  // namespace
 
 TIniFile::TIniFile(std::string fileName) : FileName_(std::move(fileName)) {
-  std::string content;
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(std::filesystem::path(FileName_), error)) return;
-  try {
-    std::ifstream file(FileName_, std::ios::binary);
-    if (!file) return;
-    content.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  } catch (const std::exception&) {
-    // A file that cannot be read reads as empty, like a missing one.
-    return;
-  }
+  // A file that cannot be read reads as empty, like a missing one.
+  const std::string content = ReadFileWhole(FileName_).value_or(std::string());
   std::size_t start = 0;
   while (start < content.size()) {
     std::size_t end = content.find('\n', start);

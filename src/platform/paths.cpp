@@ -1,5 +1,7 @@
 #include "platform/paths.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -101,15 +103,19 @@ std::string ParamFileName(std::string_view logPath) {
   return std::string(logPath.substr(0, stem)) + ".lgi";
 }
 
-bool FileExists(std::string_view path) {
-  std::error_code error;
-  return !path.empty() && std::filesystem::is_regular_file(std::filesystem::path(path), error);
+namespace {
+
+// The file type at path, following symbolic links; 0 when there is nothing.
+mode_t FileType(std::string_view path) {
+  struct stat info {};
+  return !path.empty() && stat(std::string(path).c_str(), &info) == 0 ? (info.st_mode & S_IFMT) : 0;
 }
 
-bool DirectoryExists(std::string_view path) {
-  std::error_code error;
-  return !path.empty() && std::filesystem::is_directory(std::filesystem::path(path), error);
-}
+}  // namespace
+
+bool FileExists(std::string_view path) { return FileType(path) == S_IFREG; }
+
+bool DirectoryExists(std::string_view path) { return FileType(path) == S_IFDIR; }
 
 bool DeleteFile(std::string_view path) {
   if (path.empty()) return false;

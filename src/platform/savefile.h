@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,3 +12,8 @@
 // left behind (their process is gone) are removed first, so they never pile
 // up. Returns false when the file could not be replaced.
 bool SaveFileWhole(const std::string& path, std::string_view bytes);
+
+// The whole of the regular file at path, as it stands when read (a file that
+// grows meanwhile is read to its end). nullopt when there is no such file, it
+// is not a regular file, or it cannot be read.
+std::optional<std::string> ReadFileWhole(const std::string& path);

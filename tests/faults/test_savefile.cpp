@@ -64,6 +64,23 @@ class TestSaveFile : public QObject {
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{"JUNE.LOG"});
   }
+
+  void readWholeGivesTheBytesOrNothing() {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("bytes").toStdString();
+    const std::string bytes("a\r\nb\0c\n", 7);
+    QVERIFY(SaveFileWhole(path, bytes));
+    QCOMPARE(ReadFileWhole(path), std::optional<std::string>(bytes));
+    QVERIFY(SaveFileWhole(path, ""));
+    QCOMPARE(ReadFileWhole(path), std::optional<std::string>(""));
+    QCOMPARE(ReadFileWhole(dir.filePath("missing").toStdString()), std::nullopt);
+    QCOMPARE(ReadFileWhole(dir.path().toStdString()), std::nullopt);
+    // A file that tells no size still reads to its end.
+    const std::optional<std::string> status = ReadFileWhole("/proc/self/status");
+    QVERIFY(status.has_value());
+    QVERIFY(status->find("Name:") == 0);
+    QVERIFY(status->find("VmRSS:") != std::string::npos);
+  }
 };
 
 QTEST_GUILESS_MAIN(TestSaveFile)
