@@ -15,20 +15,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
+
+#include "closeafterpaint.h"
 
 namespace {
-
-class TPlainWindow : public QMainWindow {
- protected:
-  void paintEvent(QPaintEvent*) override {
-    if (!Painted_) QTimer::singleShot(0, this, [this] { close(); });
-    Painted_ = true;
-  }
-
- private:
-  bool Painted_ = false;
-};
 
 void AddMenus(QMenuBar* bar) {
   QMenu* file = bar->addMenu("&File");
@@ -53,7 +43,7 @@ void AddMenus(QMenuBar* bar) {
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  TPlainWindow window;
+  TCloseAfterPaint<QMainWindow> window;
   window.setWindowTitle("Plain");
   QFont font("Arial");
   font.setPixelSize(13);
