@@ -233,6 +233,34 @@ bool WrittenTimerBefore(const char* d, std::size_t from, std::size_t end, std::s
 
 int TwoDigits(const char* at) { return (at[0] - '0') * 10 + (at[1] - '0'); }
 
+// The end of text before end once the blanks before it are dropped, but not
+// below from.
+std::size_t DropBlanksBefore(const char* d, std::size_t from, std::size_t end) {
+  while (end > from && d[end - 1] == ' ') --end;
+  return end;
+}
+
+// The digits of "mm/dd/yy hh:mm " with one-character separators, checked
+// eight bytes at a time as the timers are: bytes 0 to 7 and 7 to 14, each
+// taken against its expected byte, digits as '0'.
+struct TFieldPattern {
+  TFieldPattern(char dateSeparator, char timeSeparator) {
+    const auto word = [](const char* bytes) {
+      std::uint64_t value = 0;
+      std::memcpy(&value, bytes, 8);
+      return value;
+    };
+    const char date[8] = {'0', '0', dateSeparator, '0', '0', dateSeparator, '0', '0'};
+    const char time[8] = {'0', ' ', '0', '0', timeSeparator, '0', '0', ' '};
+    Date = word(date);
+    Time = word(time);
+  }
+  std::uint64_t Date = 0;
+  std::uint64_t Time = 0;
+  static constexpr std::uint64_t DateFixed = 0x0000FF0000FF0000;  // the separators
+  static constexpr std::uint64_t TimeFixed = 0xFF0000FF0000FF00;  // the blanks and the separator
+};
+
 // A session line as the writer lays it out: "mm/dd/yy hh:mm ", the name, then
 // four timers and the total, each after a blank. False, with entry left to be
 // filled again, for any other line and for one the general rules below would
@@ -241,6 +269,10 @@ int TwoDigits(const char* at) { return (at[0] - '0') * 10 + (at[1] - '0'); }
 // What one written line leaves for the next, which is most often of the same
 // month: the month's day numbers and the century of its year.
 struct TWrittenDates {
+  explicit TWrittenDates(const TRegional& regional)
+      : Pattern(regional.DateSeparator.empty() ? '/' : regional.DateSeparator[0],
+                regional.TimeSeparator.empty() ? ':' : regional.TimeSeparator[0]) {}
+  TFieldPattern Pattern;
   TCalendarCache Calendar;
   int TwoDigitYear = -1;
   int Year = 0;
@@ -255,19 +287,46 @@ bool ReadWrittenLine(std::string_view line, const TReadContext& context, TWritte
   constexpr std::size_t FieldEnd = 15;  // "mm/dd/yy hh:mm "
   if (line.size() < FieldEnd) return false;
   const char* const d = line.data();
-  for (const std::size_t i : {0, 1, 3, 4, 6, 7, 9, 10, 12, 13}) {
-    if (!IsDigit(d[i])) return false;
+  int month = 0, day = 0, hour = 0, minute = 0, twoDigitYear = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr std::uint64_t High = 0xF0F0F0F0F0F0F0F0;
+    std::uint64_t date = 0, time = 0;
+    std::memcpy(&date, d, 8);
+    std::memcpy(&time, d + 7, 8);
+    date ^= dates.Pattern.Date;
+    time ^= dates.Pattern.Time;
+    // A digit leaves 0 to 9; the fixed bytes (the year's last digit, seen in
+    // both words, is a digit in both) must leave 0.
+    if (((date | time) & High) != 0 || (((date + 0x0606060606060606) | (time + 0x0606060606060606)) & High) != 0 ||
+        (date & TFieldPattern::DateFixed) != 0 || (time & TFieldPattern::TimeFixed) != 0)
+      return false;
+    const auto pair = [](std::uint64_t word, int i) {
+      return static_cast<int>((word >> (8 * i)) & 0xFF) * 10 + static_cast<int>((word >> (8 * i + 8)) & 0xFF);
+    };
+    month = pair(date, 0);
+    day = pair(date, 3);
+    twoDigitYear = pair(date, 6);
+    hour = pair(time, 2);
+    minute = pair(time, 5);
+  } else {
+    for (const std::size_t i : {0, 1, 3, 4, 6, 7, 9, 10, 12, 13}) {
+      if (!IsDigit(d[i])) return false;
+    }
+    if (d[2] != dateSeparator || d[5] != dateSeparator || d[8] != ' ' || d[11] != timeSeparator || d[14] != ' ')
+      return false;
+    month = TwoDigits(d);
+    day = TwoDigits(d + 3);
+    twoDigitYear = TwoDigits(d + 6);
+    hour = TwoDigits(d + 9);
+    minute = TwoDigits(d + 12);
   }
-  if (d[2] != dateSeparator || d[5] != dateSeparator || d[8] != ' ' || d[11] != timeSeparator || d[14] != ' ')
-    return false;
-  const int month = TwoDigits(d), day = TwoDigits(d + 3), hour = TwoDigits(d + 9), minute = TwoDigits(d + 12);
   if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59) return false;
 
   // The five timers from the end of the line, the last being the total.
   std::size_t end = line.size();
   std::array<std::int32_t, 4> secs{};
   for (int k = 4; k >= 0; --k) {
-    while (end > FieldEnd && d[end - 1] == ' ') --end;
+    end = DropBlanksBefore(d, FieldEnd, end);
     std::size_t begin = 0;
     std::int64_t value = 0;
     if (WrittenTimerBefore(d, FieldEnd, end, begin, value)) {
@@ -287,7 +346,7 @@ bool ReadWrittenLine(std::string_view line, const TReadContext& context, TWritte
   const std::int64_t total = std::int64_t{secs[0]} + std::int64_t{secs[1]} + std::int64_t{secs[2]} + secs[3];
   if (total > std::numeric_limits<std::int32_t>::max()) return false;
 
-  if (const int twoDigitYear = TwoDigits(d + 6); twoDigitYear != dates.TwoDigitYear) {
+  if (twoDigitYear != dates.TwoDigitYear) {
     dates.TwoDigitYear = twoDigitYear;
     dates.Year = ExpandTwoDigitYear(twoDigitYear, context.CurrentYear);
   }
@@ -298,7 +357,7 @@ bool ReadWrittenLine(std::string_view line, const TReadContext& context, TWritte
   // The name: whatever stands between the time and the first timer.
   std::size_t nameBegin = FieldEnd;
   while (nameBegin < end && d[nameBegin] == ' ') ++nameBegin;
-  while (end > nameBegin && d[end - 1] == ' ') --end;
+  end = DropBlanksBefore(d, nameBegin, end);
   entry.Name.assign(line.substr(nameBegin, end - nameBegin));
   if (entry.Name.size() > 31) entry.Name = CutText(entry.Name, 31);
   while (!entry.Name.empty() && entry.Name.back() == ' ') entry.Name.pop_back();
@@ -388,7 +447,7 @@ bool ReadLogText(std::string_view text, const std::string& fileName, TEntryTable
   read.reserve(static_cast<std::size_t>(std::max(room, 0)));
   TLineWords buffers;
   std::string dateTime;
-  TWrittenDates dates;
+  TWrittenDates dates(context.Regional);
   while (nextLine(line)) {
     if (static_cast<int>(read.size()) < room) {
       // Read in place; a line that is not of the written layout is taken back

@@ -295,6 +295,15 @@ class TestLogReader : public QObject {
     QTest::addRow("a letter in front of the hours") << ok + "Pat        x1:30:00 0:20:00  0:00:00  0:00:00  1:50:00  "
                                                     << "/:"
                                                     << "damaged";
+    QTest::addRow("one-digit month") << "3/02/96 21:05 Pat 0:00:01  0:00:00  0:00:00  0:00:00  0:00:01"
+                                     << "/:"
+                                     << "Pat 1,0,0,0 03/02/1996 21:05";
+    QTest::addRow("a colon in the year") << "03/02/9: 21:05 Pat 0:00:01  0:00:00  0:00:00  0:00:00  0:00:01"
+                                         << "/:"
+                                         << "skipped";
+    QTest::addRow("no blank after the time") << "03/02/96 21:05xPat 0:00:01  0:00:00  0:00:00  0:00:00  0:00:01"
+                                             << "/:"
+                                             << "skipped";
     QTest::addRow("30 February") << "02/30/96 21:05 Pat 0:00:01  0:00:00  0:00:00  0:00:00  0:00:01"
                                  << "/:"
                                  << "skipped";
