@@ -231,7 +231,8 @@ bool WrittenTimerBefore(const char* d, std::size_t from, std::size_t end, std::s
   return true;
 }
 
-int TwoDigits(const char* at) { return (at[0] - '0') * 10 + (at[1] - '0'); }
+// Read byte by byte only where the eight-byte reading does not apply.
+[[maybe_unused]] int TwoDigits(const char* at) { return (at[0] - '0') * 10 + (at[1] - '0'); }
 
 // The end of text before end once the blanks before it are dropped, but not
 // below from.
