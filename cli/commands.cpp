@@ -16,7 +16,6 @@
 #include <filesystem>
 #include <limits>
 #include <map>
-#include <ostream>
 #include <set>
 #include <system_error>
 #include <thread>
@@ -235,7 +234,7 @@ std::array<std::int32_t, 4> ParseSecs(const std::string& text) {
 // answer a question, so the answer is No.
 class TStreamMessages : public IMessages {
  public:
-  explicit TStreamMessages(std::ostream& err) : Err_(err) {}
+  explicit TStreamMessages(TToolOutput& err) : Err_(err) {}
   void Error(const std::string&, const std::string& text) override { Err_ << Program << ": " << text << '\n'; }
   void Information(const std::string&, const std::string& text) override { Err_ << Program << ": " << text << '\n'; }
   bool Question(const std::string&, const std::string& text) override {
@@ -244,7 +243,7 @@ class TStreamMessages : public IMessages {
   }
 
  private:
-  std::ostream& Err_;
+  TToolOutput& Err_;
 };
 
 // Keeps the boxes for check to count.
@@ -569,7 +568,7 @@ bool IsBlankText(const std::string& bytes) {
 int CheckCommand(const std::vector<std::string>& args, TToolContext& context) {
   const TArguments parsed = ParseArguments("check", args, {});
   const std::string& path = parsed.Log;
-  std::ostream& out = context.Out;
+  TToolOutput& out = context.Out;
   if (DirectoryExists(path)) throw EToolError(path + " is a directory, not a log");
   std::error_code error;
   std::filesystem::path absolute = std::filesystem::absolute(path, error).lexically_normal();
@@ -647,7 +646,7 @@ TExportData ReadForExport(const std::string& path, TToolContext& context) {
   return data;
 }
 
-void ExportCsv(const TExportData& data, std::ostream& out) {
+void ExportCsv(const TExportData& data, TToolOutput& out) {
   const char* const lineEnd = "\r\n";
   out << "Start,User";
   for (const std::string& label : ReportLabels(data.Snapshot.Params)) out << ',' << CsvField(label);
@@ -807,7 +806,7 @@ void JsonUser(TJsonWriter& json, const std::string* name, const TUserTotal& user
 }
 
 // The fee texts are numbers in the regional form the report reads them in.
-void ExportJson(const TExportData& data, const TRegional& regional, std::ostream& out) {
+void ExportJson(const TExportData& data, const TRegional& regional, TToolOutput& out) {
   const TLogParams& params = data.Snapshot.Params;
   const TBilling billing = ComputeBilling(*data.Table, data.Count, params.Fees, regional);
   std::string text;
@@ -900,6 +899,28 @@ int Fail(TToolContext& context, const std::string& message, int status) {
 }
 
 }  // namespace
+
+TToolOutput& TToolOutput::Put(std::string_view text) {
+  Buffer_.append(text);
+  // Large output (an export) goes out in pieces; the errors line by line.
+  if (Buffer_.size() >= 1 << 16 || (LineByLine_ && !Buffer_.empty() && Buffer_.back() == '\n')) flush();
+  return *this;
+}
+
+TToolOutput& TToolOutput::flush() {
+  std::string_view rest(Buffer_);
+  while (!rest.empty() && !Failed_) {
+    const ssize_t written = write(Fd_, rest.data(), rest.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) {
+      Failed_ = true;
+      break;
+    }
+    rest.remove_prefix(static_cast<std::size_t>(written));
+  }
+  Buffer_.clear();
+  return *this;
+}
 
 int RunLogTool(const std::vector<std::string>& args, TToolContext& context) {
   static const std::map<std::string, TCommand> Commands{{"update", UpdateCommand},

@@ -1,5 +1,6 @@
+#include <unistd.h>
+
 #include <cstdlib>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -7,14 +8,16 @@
 
 int main(int argc, char* argv[]) {
   const std::vector<std::string> args(argv + 1, argv + argc);
+  TToolOutput out(STDOUT_FILENO);
+  TToolOutput err(STDERR_FILENO, true);
   std::unique_ptr<IClock> clock;
   try {
     clock = MakeToolClock(std::getenv(NowVariable));
   } catch (const EUsageError& error) {
-    std::cerr << "tickwell-log: " << error.Message() << '\n';
+    err << "tickwell-log: " << error.Message() << '\n';
     return ExitBadArguments;
   }
   const TRegional regional = RegionalFromEnvironment();
-  TToolContext context{std::cout, std::cerr, *clock, regional};
+  TToolContext context{out, err, *clock, regional};
   return RunLogTool(args, context);
 }
