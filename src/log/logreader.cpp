@@ -1,9 +1,5 @@
 #include "log/logreader.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -19,6 +15,7 @@
 #include "platform/datetime.h"
 #include "platform/errors.h"
 #include "platform/paths.h"
+#include "platform/savefile.h"
 #include "platform/text.h"
 #include "text/scanner.h"
 
@@ -373,29 +370,10 @@ bool ReadWrittenLine(std::string_view line, const TReadContext& context, TWritte
 }
 
 std::string ReadWholeFile(const std::string& path) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) CannotRead(path, errno);
-  struct stat info {};
-  std::string bytes;
-  // One read for the whole file as it stands; more when it grows meanwhile.
-  const std::size_t size = fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
-  bytes.resize(size + 1);
-  std::size_t have = 0;
-  for (;;) {
-    if (have == bytes.size()) bytes.resize(bytes.size() * 2);
-    const ssize_t got = read(fd, bytes.data() + have, bytes.size() - have);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      const int error = errno;
-      close(fd);
-      CannotRead(path, error);
-    }
-    if (got == 0) break;
-    have += static_cast<std::size_t>(got);
-  }
-  close(fd);
-  bytes.resize(have);
-  return bytes;
+  int error = 0;
+  std::optional<std::string> bytes = ReadFileWhole(path, &error);
+  if (!bytes) CannotRead(path, error);
+  return std::move(*bytes);
 }
 
 }  // namespace

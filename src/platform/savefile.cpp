@@ -162,13 +162,18 @@ bool SaveFileWhole(const std::string& path, std::string_view bytes) {
   return true;
 }
 
-std::optional<std::string> ReadFileWhole(const std::string& path) {
+std::optional<std::string> ReadFileWhole(const std::string& path, int* error) {
+  const auto fail = [error](int number) {
+    if (error != nullptr) *error = number;
+    return std::nullopt;
+  };
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
+  if (fd < 0) return fail(errno);
   struct stat info {};
   if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    const int number = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
     close(fd);
-    return std::nullopt;
+    return fail(number);
   }
   // One read for the file as it stands, one more to see its end; a file that
   // tells no size (as some system files) is read in growing steps.
@@ -179,8 +184,9 @@ std::optional<std::string> ReadFileWhole(const std::string& path) {
     const ssize_t got = read(fd, bytes.data() + have, bytes.size() - have);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
+      const int number = errno;
       close(fd);
-      return std::nullopt;
+      return fail(number);
     }
     if (got == 0) break;
     have += static_cast<std::size_t>(got);

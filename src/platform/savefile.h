@@ -15,5 +15,7 @@ bool SaveFileWhole(const std::string& path, std::string_view bytes);
 
 // The whole of the regular file at path, as it stands when read (a file that
 // grows meanwhile is read to its end). nullopt when there is no such file, it
-// is not a regular file, or it cannot be read.
-std::optional<std::string> ReadFileWhole(const std::string& path);
+// is not a regular file, or it cannot be read; then error (when given) is the
+// system's error number: EISDIR for a directory, EINVAL for another kind of
+// file.
+std::optional<std::string> ReadFileWhole(const std::string& path, int* error = nullptr);

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 
 #include "../support/testservices.h"
 #include "platform/savefile.h"
@@ -73,8 +74,13 @@ class TestSaveFile : public QObject {
     QCOMPARE(ReadFileWhole(path), std::optional<std::string>(bytes));
     QVERIFY(SaveFileWhole(path, ""));
     QCOMPARE(ReadFileWhole(path), std::optional<std::string>(""));
-    QCOMPARE(ReadFileWhole(dir.filePath("missing").toStdString()), std::nullopt);
-    QCOMPARE(ReadFileWhole(dir.path().toStdString()), std::nullopt);
+    int error = 0;
+    QCOMPARE(ReadFileWhole(dir.filePath("missing").toStdString(), &error), std::nullopt);
+    QCOMPARE(error, ENOENT);
+    QCOMPARE(ReadFileWhole(dir.path().toStdString(), &error), std::nullopt);
+    QCOMPARE(error, EISDIR);
+    QCOMPARE(ReadFileWhole("/dev/null", &error), std::nullopt);
+    QCOMPARE(error, EINVAL);
     // A file that tells no size still reads to its end.
     const std::optional<std::string> status = ReadFileWhole("/proc/self/status");
     QVERIFY(status.has_value());
