@@ -264,16 +264,10 @@ TLogSnapshot ToolSnapshot(const std::string& logPath, bool byDate) {
   const TLogParams initial;
   TLogSnapshot snapshot;
   snapshot.ByDate = byDate;
-  snapshot.Params = ReadLogParams(logPath, initial, TSize{}, TSize{TimerBarWidth, TimerBarHeight}).Params;
-  try {
-    const TIniFile ini(ParamFileName(logPath));
-    snapshot.Params.Top = ini.ReadInteger16("Parameters", "Top", initial.Top);
-    snapshot.Params.Left = ini.ReadInteger16("Parameters", "Left", initial.Left);
-  } catch (const std::exception&) {
-    // Unreadable as a file: as ReadLogParams takes it, missing.
-    snapshot.Params.Top = initial.Top;
-    snapshot.Params.Left = initial.Left;
-  }
+  const TLoadedParams loaded = ReadLogParams(logPath, initial, TSize{}, TSize{TimerBarWidth, TimerBarHeight});
+  snapshot.Params = loaded.Params;
+  snapshot.Params.Top = loaded.StoredTop;
+  snapshot.Params.Left = loaded.StoredLeft;
   return snapshot;
 }
 

@@ -141,6 +141,8 @@ TLoadedParams ReadLogParams(const std::string& logPath, const TLogParams& curren
 
   const int top = ini.ReadInteger16(Parameters, "Top", current.Top);
   const int left = ini.ReadInteger16(Parameters, "Left", current.Left);
+  loaded.StoredTop = ToInt16(top);
+  loaded.StoredLeft = ToInt16(left);
   const TPoint place = CorrectBarForLog(top, left, bar, screen);
   params.Top = ToInt16(place.Top);
   params.Left = ToInt16(place.Left);

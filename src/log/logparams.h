@@ -43,6 +43,10 @@ struct TLoadedParams {
   bool ServiceChanged = false;  // the radio group's selection changes
   std::string LogPath;          // the full path of the log
   std::string LogFileName;      // the file-name part of the path as passed in
+  // The bar's place as the file holds it, before the correction: for a caller
+  // without a screen.
+  std::int16_t StoredTop = 0;
+  std::int16_t StoredLeft = 0;
 };
 
 // Reads the parameter file of logPath. current holds what the windows hold now:

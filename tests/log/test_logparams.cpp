@@ -208,25 +208,32 @@ class TestLogParams : public QObject {
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("top");
     QTest::addColumn<int>("left");
+    // As the file holds them, for a caller without a screen.
+    QTest::addColumn<int>("storedTop");
+    QTest::addColumn<int>("storedLeft");
     // The bar is 169 x 56 on a 1024 x 768 screen: the corner is 710, 853.
-    QTest::addRow("kept") << "Top=300\r\nLeft=400" << 300 << 400;
-    QTest::addRow("far above goes to the bottom") << "Top=-999\r\nLeft=400" << 710 << 400;
-    QTest::addRow("half above stays") << "Top=-28\r\nLeft=-84" << -28 << -84;
-    QTest::addRow("one more above is corrected") << "Top=-29\r\nLeft=-85" << 710 << 853;
-    QTest::addRow("bottom edge on the screen's stays") << "Top=712\r\nLeft=855" << 712 << 855;
-    QTest::addRow("one pixel below is corrected") << "Top=713\r\nLeft=856" << 710 << 853;
-    QTest::addRow("missing keys keep the bar where it is") << "" << 100 << 200;
-    QTest::addRow("outside 16 bits keep the bar where it is") << "Top=40000\r\nLeft=-40000" << 100 << 200;
+    QTest::addRow("kept") << "Top=300\r\nLeft=400" << 300 << 400 << 300 << 400;
+    QTest::addRow("far above goes to the bottom") << "Top=-999\r\nLeft=400" << 710 << 400 << -999 << 400;
+    QTest::addRow("half above stays") << "Top=-28\r\nLeft=-84" << -28 << -84 << -28 << -84;
+    QTest::addRow("one more above is corrected") << "Top=-29\r\nLeft=-85" << 710 << 853 << -29 << -85;
+    QTest::addRow("bottom edge on the screen's stays") << "Top=712\r\nLeft=855" << 712 << 855 << 712 << 855;
+    QTest::addRow("one pixel below is corrected") << "Top=713\r\nLeft=856" << 710 << 853 << 713 << 856;
+    QTest::addRow("missing keys keep the bar where it is") << "" << 100 << 200 << 100 << 200;
+    QTest::addRow("outside 16 bits keep the bar where it is") << "Top=40000\r\nLeft=-40000" << 100 << 200 << 100 << 200;
   }
   void barPosition() {
     QFETCH(QString, file);
     QFETCH(int, top);
     QFETCH(int, left);
+    QFETCH(int, storedTop);
+    QFETCH(int, storedLeft);
     TParamFixture fixture;
     fixture.Params("[Parameters]\r\n" + file.toStdString() + "\r\n");
     const TLoadedParams loaded = fixture.Load();
     QCOMPARE(int{loaded.Params.Top}, top);
     QCOMPARE(int{loaded.Params.Left}, left);
+    QCOMPARE(int{loaded.StoredTop}, storedTop);
+    QCOMPARE(int{loaded.StoredLeft}, storedLeft);
   }
 
   void beginCheck_data() {
