@@ -27,7 +27,9 @@ class TTypedLimit : public QValidator {
 }  // namespace
 
 QFont DialogFont() {
-  QFont font(ProgramFontFamily(QFontDatabase::families()));
+  // The installed families do not change while the program runs.
+  static const QString family = ProgramFontFamily(QFontDatabase::families());
+  QFont font(family);
   font.setPixelSize(13);
   font.setBold(true);
   return font;

@@ -1,6 +1,5 @@
 #include "shell/about.h"
 
-#include <QFontDatabase>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
@@ -8,15 +7,14 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "dialogs/dialogkit.h"
 #include "shell/maindlg.h"
-#include "shell/programfont.h"
 
 namespace {
 
-QFont ArialPixels(int pixels, bool italic) {
-  QFont font(ProgramFontFamily(QFontDatabase::families()));
+QFont ProgramFontOf(int pixels, bool italic) {
+  QFont font = DialogFont();
   font.setPixelSize(pixels);
-  font.setBold(true);
   font.setItalic(italic);
   return font;
 }
@@ -26,7 +24,7 @@ QFont ArialPixels(int pixels, bool italic) {
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName("AboutBox");
   setWindowTitle("About Tickwell");
-  setFont(ArialPixels(13, false));
+  setFont(ProgramFontOf(13, false));
   setFixedSize(373, 269);
 }
 
@@ -56,13 +54,13 @@ void TAboutBox::CreateControls() {
 
   ProductName_ = new QLabel("Tickwell", Panel1_);
   ProductName_->setObjectName("ProductName");
-  ProductName_->setFont(ArialPixels(27, true));
+  ProductName_->setFont(ProgramFontOf(27, true));
   ProductName_->move(110, 12);
   ProductName_->adjustSize();
 
   Version_ = new QLabel("Version 2.0", Panel1_);
   Version_->setObjectName("Version");
-  Version_->setFont(ArialPixels(17, true));
+  Version_->setFont(ProgramFontOf(17, true));
   Version_->move(110, 50);
   Version_->adjustSize();
 

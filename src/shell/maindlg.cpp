@@ -6,7 +6,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QIcon>
@@ -29,13 +28,13 @@
 
 #include "dialogs/autorun.h"
 #include "dialogs/autorunrules.h"
+#include "dialogs/dialogkit.h"
 #include "dialogs/svcfees.h"
 #include "log/logparams.h"
 #include "platform/inifile.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "shell/about.h"
-#include "shell/programfont.h"
 #include "shell/settings.h"
 #include "shell/usernames.h"
 #include "timing/barplace.h"
@@ -205,10 +204,7 @@ void TMainDlg::CreateControls() {
   // The program sets its icon for every window; a main window made without it has its own.
   if (QGuiApplication::windowIcon().isNull()) setWindowIcon(ProgramIcon());
 
-  QFont font(ProgramFontFamily(QFontDatabase::families()));
-  font.setPixelSize(13);
-  font.setBold(true);
-  setFont(font);
+  setFont(DialogFont());
 
   auto* client = new QWidget(this);
   client->setObjectName("Client");

@@ -23,7 +23,9 @@ namespace {
 const QColor CaptionRed(255, 0, 0);
 
 QFont BarFont() {
-  QFont font(ProgramFontFamily(QFontDatabase::families()));
+  // The installed families do not change while the program runs.
+  static const QString family = ProgramFontFamily(QFontDatabase::families());
+  QFont font(family);
   font.setPixelSize(13);
   font.setBold(true);
   return font;
