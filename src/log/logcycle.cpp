@@ -28,7 +28,12 @@ int CurrentYear(IClock& clock) {
 
 }  // namespace
 
-bool UpdateLog(const std::string& path, TLogContext& context) {
+bool UpdateLog(const std::string& path, TLogContext& context, TUpdateFailure* failure) {
+  const auto fail = [failure](TUpdateFailure why) {
+    if (failure != nullptr) *failure = why;
+    return false;
+  };
+  if (failure != nullptr) *failure = TUpdateFailure::None;
   TSharedState& state = context.State;
   TEntryTable& table = Table(state);
   state.EntryCount = 0;
@@ -45,10 +50,10 @@ bool UpdateLog(const std::string& path, TLogContext& context) {
       ReadLog(path, table, state.EntryCount, read);
     } catch (const EDamagedLog& error) {
       context.Messages.Error(Caption, error.Message());
-      return false;
+      return fail(TUpdateFailure::NothingWritten);
     } catch (const EInOutError& error) {
       context.Messages.Error(Caption, error.Message());
-      return false;
+      return fail(TUpdateFailure::NothingWritten);
     }
   }
 
@@ -61,12 +66,12 @@ bool UpdateLog(const std::string& path, TLogContext& context) {
     context.Messages.Error(Caption, error.Message());
     return true;
   }
-  if (ok) {
-    state.SessionStart = 0.0;
-  } else {
+  if (!ok) {
     context.Messages.Error(Caption, CutText("An error occurred writing " + ExtractFileName(path), MaxMessageChars));
+    return fail(TUpdateFailure::ReportNotWritten);
   }
-  return ok;
+  state.SessionStart = 0.0;
+  return true;
 }
 
 bool CreateLog(const std::string& path, TLogContext& context) {

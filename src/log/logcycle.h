@@ -28,8 +28,19 @@ struct TLogContext {
   const TRegional& Regional;
 };
 
+// Why an update did not rewrite the log.
+enum class TUpdateFailure {
+  None,
+  // Nothing was written and the log and its parameter file are as they were:
+  // the log could not be read (a damaged line, a read error) or was refused.
+  NothingWritten,
+  // Writing the report failed; the old report stays as it was.
+  ReportNotWritten,
+};
+
 // Adds the pending session to the log at path and rewrites it with its
 // parameter file. Reports its own failures; true when the log was rewritten.
+// failure, when given, says why it was not.
 //
 // A damaged session line or a file that cannot be read: the message names the
 // file (and the line), nothing is written, the session stays pending, false.
@@ -38,7 +49,7 @@ struct TLogContext {
 // The report was written but its parameter file could not be: the session is
 // in the report, so it counts as added (SessionStart = 0.0); the INI error
 // "Unable to write to <file>" is shown and the result is true.
-bool UpdateLog(const std::string& path, TLogContext& context);
+bool UpdateLog(const std::string& path, TLogContext& context, TUpdateFailure* failure = nullptr);
 
 // Writes an empty log and its parameter file at path (asking before it
 // overwrites a file) and makes it current. False only when writing failed:
