@@ -1,5 +1,6 @@
 #include "log/logcycle.h"
 
+#include <cmath>
 #include <memory>
 
 #include "log/logreader.h"
@@ -39,13 +40,16 @@ bool UpdateLog(const std::string& path, TLogContext& context, TUpdateFailure* fa
   state.EntryCount = 0;
   // Counting stops here; the part of a second not yet completed is not counted.
   state.ActiveTimer = -1;
+  TLogEntry session;
   if (state.SessionStart > 0.0) {
-    table[0] = MakeSessionEntry(context.Host.UserName(), state.SessionStart, state.TimerSecs);
+    session = MakeSessionEntry(context.Host.UserName(), state.SessionStart, state.TimerSecs);
+    table[0] = session;
     state.EntryCount = 1;
   }
 
+  const int year = CurrentYear(context.Clock);
   if (FileExists(path)) {
-    TReadContext read{context.Messages, context.Regional, CurrentYear(context.Clock)};
+    TReadContext read{context.Messages, context.Regional, year};
     try {
       ReadLog(path, table, state.EntryCount, read);
     } catch (const EDamagedLog& error) {
@@ -55,6 +59,15 @@ bool UpdateLog(const std::string& path, TLogContext& context, TUpdateFailure* fa
       context.Messages.Error(Caption, error.Message());
       return fail(TUpdateFailure::NothingWritten);
     }
+  }
+
+  if (state.SessionStart > 0.0) {
+    // The session is in the table itself, once, whether or not it reads as
+    // one of the log's.
+    const TLogEntry logged = LoggedEntry(session, context.Regional, year);
+    const int already =
+        CountLoggedSessions(table, state.EntryCount, logged) - (SameLoggedSession(session, logged) ? 1 : 0);
+    context.Host.SessionCommitting(path, already);
   }
 
   bool ok = false;
@@ -93,4 +106,54 @@ bool CreateLog(const std::string& path, TLogContext& context) {
   }
   context.Host.LoadLogParams(path);
   return true;
+}
+
+namespace {
+
+class TSilentMessages : public IMessages {
+ public:
+  void Error(const std::string&, const std::string&) override {}
+  void Information(const std::string&, const std::string&) override {}
+  bool Question(const std::string&, const std::string&) override { return false; }
+};
+
+std::int64_t MinuteOf(TDateTime value) { return std::llround(value * 1440.0); }
+
+}  // namespace
+
+TLogEntry LoggedEntry(const TLogEntry& entry, const TRegional& regional, int currentYear) {
+  auto table = std::make_unique<TEntryTable>();
+  (*table)[0] = entry;
+  const std::string report = BuildReport(*table, 1, TLogSnapshot{}, regional);
+  TSilentMessages quiet;
+  TReadContext read{quiet, regional, currentYear};
+  std::int16_t count = 0;
+  try {
+    ReadLogText(report, "", *table, count, read);
+  } catch (const EDamagedLog&) {
+    // A line the reader cannot take back is never counted as logged.
+    return entry;
+  }
+  return count == 1 ? (*table)[0] : entry;
+}
+
+bool SameLoggedSession(const TLogEntry& a, const TLogEntry& b) {
+  return a.Secs == b.Secs && a.TotalSecs == b.TotalSecs && MinuteOf(a.Started) == MinuteOf(b.Started) &&
+         a.Name == b.Name;
+}
+
+int CountLoggedSessions(const TEntryTable& table, int count, const TLogEntry& logged) {
+  int same = 0;
+  for (int i = 0; i < count; ++i) {
+    if (SameLoggedSession(table[static_cast<std::size_t>(i)], logged)) ++same;
+  }
+  return same;
+}
+
+int CountLoggedSessions(const std::string& path, const TLogEntry& logged, TReadContext& context) {
+  if (!FileExists(path)) return 0;
+  auto table = std::make_unique<TEntryTable>();
+  std::int16_t count = 0;
+  if (!ReadLog(path, *table, count, context)) return 0;
+  return CountLoggedSessions(*table, count, logged);
 }

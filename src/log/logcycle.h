@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "log/logreader.h"
 #include "log/logwriter.h"
 #include "platform/regional.h"
 #include "platform/services.h"
@@ -18,6 +19,14 @@ class ILogHost {
   virtual std::string UserName() = 0;
   // ReadLogParams(path) into the windows, making path the current log.
   virtual bool LoadLogParams(const std::string& path) = 0;
+  // The commit point of an update: the log at path has been read and the
+  // report holding the pending session is about to be written. alreadyLogged
+  // is the number of sessions the log holds already that read back as this
+  // one will (CountLoggedSessions). Whoever keeps the session elsewhere
+  // records that number here; a repeat after a crash that finds more such
+  // sessions in the log knows the report was written and only cleans up. An
+  // exception thrown here ends the update with nothing written.
+  virtual void SessionCommitting(const std::string& /*path*/, int /*alreadyLogged*/) {}
 };
 
 struct TLogContext {
@@ -57,3 +66,19 @@ bool UpdateLog(const std::string& path, TLogContext& context, TUpdateFailure* fa
 // parameter file could not be (the INI error is shown; the log is not made
 // current). A No to the overwrite question writes nothing and gives true.
 bool CreateLog(const std::string& path, TLogContext& context);
+
+// The entry as the log reads it back: its line written with these separators
+// and read again, so the start is cut to the minute and the name is the one
+// the line gives.
+TLogEntry LoggedEntry(const TLogEntry& entry, const TRegional& regional, int currentYear);
+
+// Whether two entries are the same session line: the same minute, name and
+// four timers.
+bool SameLoggedSession(const TLogEntry& a, const TLogEntry& b);
+
+// How many of the first count entries of table are the session line logged.
+int CountLoggedSessions(const TEntryTable& table, int count, const TLogEntry& logged);
+
+// How many sessions of the log at path are the session line logged; 0 when
+// there is no file or it has no session heading. Throws as ReadLog does.
+int CountLoggedSessions(const std::string& path, const TLogEntry& logged, TReadContext& context);

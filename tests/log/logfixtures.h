@@ -6,8 +6,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <functional>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../support/filesizelimit.h"
@@ -85,10 +87,16 @@ class TFakeLogHost : public ILogHost {
     Loaded.push_back(path);
     return true;
   }
+  void SessionCommitting(const std::string& path, int alreadyLogged) override {
+    Commits.emplace_back(path, alreadyLogged);
+    if (OnCommit) OnCommit();
+  }
 
   TLogSnapshot Held = ThreeSessionsSnapshot();
   std::string User = "Kim";
   std::vector<std::string> Loaded;
+  std::vector<std::pair<std::string, int>> Commits;
+  std::function<void()> OnCommit;
 };
 
 inline bool SameEntry(const TLogEntry& a, const TLogEntry& b) {

@@ -6,6 +6,7 @@
 #include "log/logcycle.h"
 #include "log/logreader.h"
 #include "logfixtures.h"
+#include "platform/errors.h"
 #include "platform/inifile.h"
 #include "platform/paths.h"
 
@@ -304,6 +305,127 @@ class TestLogCycle : public QObject {
     QVERIFY(!CreateLog(path, log.Context));
     QCOMPARE(ErrorText(log.Messages), "Unable to write to " + log.Dir.filePath("NEW.lgi").toStdString());
     QVERIFY(log.Host.Loaded.empty());
+  }
+
+  // The entry a session becomes in the log, made without writing the log, is
+  // the one an update writes and the reader gives back.
+  void loggedEntryIsTheLineReadBack_data() {
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<double>("start");
+    QTest::addColumn<int>("secs1");
+    QTest::addColumn<QString>("decimal");
+    QTest::addColumn<QString>("dateSeparator");
+
+    const TDateTime start = EncodeDateTime(1996, 3, 9, 18, 45, 30) + 0.4 / 86400.0;
+    QTest::addRow("seconds cut") << "Kim" << start << 600 << "."
+                                 << "/";
+    QTest::addRow("last second of a minute")
+        << "Kim" << EncodeDateTime(1996, 3, 9, 18, 45, 59) + 0.9996 / 86400.0 << 600 << "."
+        << "/";
+    QTest::addRow("blanks around the name") << "  Kim Lee  " << start << 600 << "."
+                                            << "/";
+    QTest::addRow("long name") << "Kim with a name longer than 31 characters" << start << 600 << "."
+                               << "/";
+    QTest::addRow("letters beyond ASCII") << "Zoë Ünal" << start << 600 << "."
+                                          << "/";
+    QTest::addRow("a hundred hours") << "Kim" << start << 360000 << "."
+                                     << "/";
+    QTest::addRow("comma decimal, dot dates") << "Kim" << start << 59 << ","
+                                              << ".";
+    QTest::addRow("first minute of a century") << "Kim" << EncodeDateTime(2000, 1, 1, 0, 0, 12) << 1 << "."
+                                               << "/";
+  }
+  void loggedEntryIsTheLineReadBack() {
+    QFETCH(QString, user);
+    QFETCH(double, start);
+    QFETCH(int, secs1);
+    QFETCH(QString, decimal);
+    QFETCH(QString, dateSeparator);
+    TCycleFixture log;
+    log.Regional.DecimalSeparator = decimal.toStdString();
+    log.Regional.DateSeparator = dateSeparator.toStdString();
+    log.State.SessionStart = start;
+    log.State.TimerSecs = {secs1, 300, 0, 7};
+    log.Host.User = user.toStdString();
+    const TLogEntry session = MakeSessionEntry(log.Host.User, start, log.State.TimerSecs);
+    QVERIFY(UpdateLog(log.Path, log.Context));
+
+    TEntryTable table;
+    std::int16_t count = 0;
+    TTestMessages quiet;
+    TReadContext read{quiet, log.Regional, 1996};
+    QVERIFY(ReadLog(log.Path, table, count, read));
+    QCOMPARE(count, std::int16_t{1});
+    const TLogEntry logged = LoggedEntry(session, log.Regional, 1996);
+    QVERIFY(SameEntry(logged, table[0]));
+    QCOMPARE(CountLoggedSessions(log.Path, logged, read), 1);
+  }
+
+  // Before the report is written the host hears how many sessions of the log
+  // are the one about to be added, so a repeat can tell whether it was.
+  void commitPointCountsTheSameSessions_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("already");
+
+    const QString same = "03/09/96 18:45 Kim        0:10:00  0:05:00  0:00:00  0:00:00  0:15:00  ";
+    const QString heading = "DATE     TIME  NAME       Timed    Free     T3       T4       TOTAL    ";
+    QTest::addRow("empty log") << QStringList{heading} << 0;
+    QTest::addRow("once") << QStringList{heading, same} << 1;
+    QTest::addRow("twice") << QStringList{heading, same, same} << 2;
+    QTest::addRow("only near ones") << QStringList{
+        heading,
+        "03/09/96 18:46 Kim        0:10:00  0:05:00  0:00:00  0:00:00  0:15:00  ",
+        "03/09/96 18:45 Lee        0:10:00  0:05:00  0:00:00  0:00:00  0:15:00  ",
+        "03/09/96 18:45 Kim        0:10:01  0:05:00  0:00:00  0:00:00  0:15:01  ",
+        "03/09/96 18:45 Kim        0:05:00  0:10:00  0:00:00  0:00:00  0:15:00  ",
+        "03/08/96 18:45 Kim        0:10:00  0:05:00  0:00:00  0:00:00  0:15:00  ",
+    } << 0;
+    QTest::addRow("among others")
+        << QStringList{heading, "03/10/96 08:00 Lee        0:01:00  0:00:00  0:00:00  0:00:00  0:01:00  ", same,
+                       "03/01/96 08:00 Kim        0:10:00  0:05:00  0:00:00  0:00:00  0:15:00  "}
+        << 1;
+  }
+  void commitPointCountsTheSameSessions() {
+    QFETCH(QStringList, lines);
+    QFETCH(int, already);
+    TCycleFixture log;
+    const std::string before = (lines.join("\r\n") + "\r\n").toStdString();
+    WriteFileBytes(log.Path, before);
+    log.PendSession();
+    log.Host.OnCommit = [&] { QCOMPARE(ReadFileBytes(log.Path), before); };
+    QVERIFY(UpdateLog(log.Path, log.Context));
+    QCOMPARE(log.Host.Commits.size(), std::size_t{1});
+    QCOMPARE(log.Host.Commits[0].first, log.Path);
+    QCOMPARE(log.Host.Commits[0].second, already);
+    // Written now: one more than the commit point said.
+    TTestMessages quiet;
+    TReadContext read{quiet, log.Regional, 1996};
+    QCOMPARE(CountLoggedSessions(log.Path, LoggedEntry(KimsSession(), log.Regional, 1996), read), already + 1);
+  }
+
+  void noCommitPointWithoutASessionOrARead() {
+    TCycleFixture log;
+    QVERIFY(UpdateLog(log.Path, log.Context));
+    QVERIFY(log.Host.Commits.empty());
+    WriteFileBytes(log.Path, "DATE     TIME  NAME\r\n03/09/96 18:45 Kim  0:1x:00\r\n");
+    log.PendSession();
+    QVERIFY(!UpdateLog(log.Path, log.Context));
+    QVERIFY(log.Host.Commits.empty());
+  }
+
+  // A host that cannot record the commit point stops the update before the
+  // report is touched.
+  void failedCommitPointWritesNothing() {
+    TCycleFixture log;
+    WriteFileBytes(log.Path, Golden("three_sessions_by_date.log"));
+    const std::string paramsBefore = "[Parameters]\r\nService=1\r\n";
+    WriteFileBytes(log.ParamPath(), paramsBefore);
+    log.PendSession();
+    log.Host.OnCommit = [] { throw EInOutError("Unable to write to the mark"); };
+    QVERIFY_THROWS_EXCEPTION(EInOutError, UpdateLog(log.Path, log.Context));
+    QCOMPARE(ReadFileBytes(log.Path), Golden("three_sessions_by_date.log"));
+    QCOMPARE(ReadFileBytes(log.ParamPath()), paramsBefore);
+    QVERIFY(log.State.SessionStart > 0.0);
   }
 };
 
