@@ -12,8 +12,10 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <ctime>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <map>
 #include <set>
@@ -271,17 +273,26 @@ TLogSnapshot ToolSnapshot(const std::string& logPath, bool byDate) {
   return snapshot;
 }
 
+// Told the commit point of an update: the number of the log's sessions that
+// read back as the one about to be written.
+using TCommitMark = std::function<void(int alreadyLogged)>;
+
 class TToolLogHost : public ILogHost {
  public:
-  TToolLogHost(TLogSnapshot snapshot, std::string user) : Snapshot_(std::move(snapshot)), User_(std::move(user)) {}
+  TToolLogHost(TLogSnapshot snapshot, std::string user, TCommitMark commit)
+      : Snapshot_(std::move(snapshot)), User_(std::move(user)), Commit_(std::move(commit)) {}
   TLogSnapshot Snapshot() override { return Snapshot_; }
   std::string UserName() override { return User_; }
   // Only a new log is made current, and no update makes one.
   bool LoadLogParams(const std::string&) override { return true; }
+  void SessionCommitting(const std::string&, int alreadyLogged) override {
+    if (Commit_) Commit_(alreadyLogged);
+  }
 
  private:
   TLogSnapshot Snapshot_;
   std::string User_;
+  TCommitMark Commit_;
 };
 
 struct TSession {
@@ -291,14 +302,15 @@ struct TSession {
 };
 
 // The windows' Update Log on path, with the session (if any) as the pending one.
-bool RunUpdate(const std::string& path, const std::optional<TSession>& session, bool byDate, TToolContext& context) {
+bool RunUpdate(const std::string& path, const std::optional<TSession>& session, bool byDate, TToolContext& context,
+               const TCommitMark& commit = {}) {
   TSharedState state;
   state.EntryTable = std::make_unique<TEntryTable>();
   if (session) {
     state.SessionStart = session->Start;
     state.TimerSecs = session->Secs;
   }
-  TToolLogHost host(ToolSnapshot(path, byDate), session ? session->User : std::string("(none)"));
+  TToolLogHost host(ToolSnapshot(path, byDate), session ? session->User : std::string("(none)"), commit);
   TStreamMessages messages(context.Err);
   TLogContext log{state, host, messages, context.Clock, context.Regional};
   return UpdateLog(path, log);
@@ -386,6 +398,20 @@ std::int64_t WholeSeconds(TDateTime value) {
   return static_cast<std::int64_t>(EncodeDate(year, month, day)) * 86400 + hour * 3600 + minute * 60 + second;
 }
 
+// Keys of the state file beside Start, User and Timer: the start as seconds
+// since the epoch, and the commit mark of a stop (its seconds, and the number
+// of the log's sessions that read as this one before its report was written).
+constexpr const char* StartEpochKey = "StartEpoch";
+constexpr const char* SecsKey = "Secs";
+constexpr const char* AlreadyLoggedKey = "AlreadyLogged";
+
+// The log holds the session now; a state file left behind is recognised by
+// its commit mark, so a repeated stop only removes it.
+void RemoveStateFile(const std::string& stateFile) {
+  if (!DeleteFile(stateFile))
+    throw EToolError("the session is logged, but " + stateFile + " could not be removed: remove it by hand");
+}
+
 // The moment as the state file keeps it, to the second.
 TDateTime ToSecond(TDateTime value) {
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, ms = 0;
@@ -408,7 +434,8 @@ int StartCommand(const std::vector<std::string>& args, TToolContext& context) {
       throw EUsageError("start: --timer takes a timer number from 1 to 4, not " + Quoted(*text));
     timer = *value;
   }
-  const TDateTime now = ToSecond(context.Clock.Now());
+  const TToolMoment moment = context.Clock.Moment();
+  const TDateTime now = ToSecond(moment.Local);
   CheckStoredYear(now, CurrentYear(context.Clock), "start");
 
   const TLogLock lock(parsed.Log);
@@ -423,9 +450,12 @@ int StartCommand(const std::vector<std::string>& args, TToolContext& context) {
                      (since.empty() ? std::string() : " since " + since) + "; stop it first (" + stateFile + ")");
   }
   TIniFile state(stateFile);
+  // The local time goes into the report; the elapsed time is measured from
+  // the epoch seconds.
   state.WriteString(SessionSection, "Start", FormatStateTime(now));
   state.WriteString(SessionSection, "User", *user);
   state.WriteInteger(SessionSection, "Timer", timer);
+  state.WriteInteger(SessionSection, StartEpochKey, moment.EpochSeconds);
   state.UpdateFile();
   return ExitDone;
 }
@@ -435,28 +465,66 @@ int StopCommand(const std::vector<std::string>& args, TToolContext& context) {
   const TLogLock lock(parsed.Log);
   const std::string stateFile = SessionFileName(parsed.Log);
   if (!FileExists(stateFile)) throw EToolError("no session is open on " + ExtractFileName(parsed.Log));
-  const TIniFile state(stateFile);
+  TIniFile state(stateFile);
   const std::string damaged = "the session file " + stateFile + " is damaged; fix or remove it";
   const std::optional<TDateTime> start = ParseLocalDateTime(state.ReadString(SessionSection, "Start", ""));
   const std::int64_t timer = state.ReadInteger(SessionSection, "Timer", 0);
   if (!start || timer < 1 || timer > 4 || !state.ValueExists(SessionSection, "User")) throw EToolError(damaged);
 
-  const TDateTime now = context.Clock.Now();
-  const std::int64_t elapsed = WholeSeconds(now) - WholeSeconds(*start);
-  if (elapsed < 0)
-    throw EToolError("the clock stands before the session's start (" + FormatStateTime(*start) +
-                     "); the session stays open");
-  if (elapsed > std::numeric_limits<std::int32_t>::max())
-    throw EToolError("the session open since " + FormatStateTime(*start) + " is too long to log");
-
   TSession session;
   session.Start = *start;
   session.User = state.ReadString(SessionSection, "User", "");
-  session.Secs[static_cast<std::size_t>(timer - 1)] = static_cast<std::int32_t>(elapsed);
-  if (!RunUpdate(parsed.Log, session, !parsed.Has("by-name"), context)) return ExitFailed;
-  // The log holds the session now; a state file left behind would add it twice.
-  if (!DeleteFile(stateFile))
-    throw EToolError("the session is logged, but " + stateFile + " could not be removed: remove it by hand");
+  std::int64_t elapsed = 0;
+  if (state.ValueExists(SessionSection, AlreadyLoggedKey)) {
+    // An earlier stop reached its commit point and was ended before it could
+    // remove this file. Its seconds stand; the log holds the session when it
+    // has more of its lines than the log had then.
+    elapsed = state.ReadInteger(SessionSection, SecsKey, -1);
+    const std::int64_t already = state.ReadInteger(SessionSection, AlreadyLoggedKey, -1);
+    if (elapsed < 0 || elapsed > std::numeric_limits<std::int32_t>::max() || already < 0) throw EToolError(damaged);
+    session.Secs[static_cast<std::size_t>(timer - 1)] = static_cast<std::int32_t>(elapsed);
+    const int year = CurrentYear(context.Clock);
+    const TLogEntry logged =
+        LoggedEntry(MakeSessionEntry(session.User, session.Start, session.Secs), context.Regional, year);
+    TStreamMessages messages(context.Err);
+    TReadContext read{messages, context.Regional, year};
+    int now = 0;
+    try {
+      now = CountLoggedSessions(parsed.Log, logged, read);
+    } catch (const EProgramError& error) {
+      throw EToolError(error.Message() + "; the session stays open");
+    }
+    if (now > already) {
+      RemoveStateFile(stateFile);
+      return ExitDone;
+    }
+  } else {
+    const TToolMoment now = context.Clock.Moment();
+    if (state.ValueExists(SessionSection, StartEpochKey)) {
+      elapsed = now.EpochSeconds - state.ReadInteger(SessionSection, StartEpochKey, 0);
+    } else if (const std::optional<std::int64_t> startEpoch = LocalToEpochSeconds(*start)) {
+      // A session opened by a version that kept the local time alone.
+      elapsed = now.EpochSeconds - *startEpoch;
+    } else {
+      elapsed = WholeSeconds(now.Local) - WholeSeconds(*start);
+    }
+    if (elapsed < 0)
+      throw EToolError("the clock stands before the session's start (" + FormatStateTime(*start) +
+                       "); the session stays open");
+    if (elapsed > std::numeric_limits<std::int32_t>::max())
+      throw EToolError("the session open since " + FormatStateTime(*start) + " is too long to log");
+    session.Secs[static_cast<std::size_t>(timer - 1)] = static_cast<std::int32_t>(elapsed);
+  }
+
+  // The commit mark: written before the report, so that a stop ended at any
+  // moment after it and then repeated can tell whether the log holds the session.
+  const auto mark = [&](int alreadyLogged) {
+    state.WriteInteger(SessionSection, SecsKey, elapsed);
+    state.WriteInteger(SessionSection, AlreadyLoggedKey, alreadyLogged);
+    state.UpdateFile();
+  };
+  if (!RunUpdate(parsed.Log, session, !parsed.Has("by-name"), context, mark)) return ExitFailed;
+  RemoveStateFile(stateFile);
   return ExitDone;
 }
 
@@ -953,13 +1021,31 @@ int RunLogTool(const std::vector<std::string>& args, TToolContext& context) {
 
 namespace {
 
-class TFixedClock : public IClock {
+class TFixedClock : public TToolClock {
  public:
-  explicit TFixedClock(TDateTime now) : Now_(now) {}
-  TDateTime Now() override { return Now_; }
+  explicit TFixedClock(TToolMoment now) : Now_(now) {}
+  TToolMoment Moment() override { return Now_; }
 
  private:
-  TDateTime Now_;
+  TToolMoment Now_;
+};
+
+// The machine's clock, read once for both forms of a moment.
+class TSystemToolClock : public TToolClock {
+ public:
+  TToolMoment Moment() override {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    tm local{};
+    localtime_r(&now.tv_sec, &local);
+    const std::int64_t ms =
+        ((std::int64_t{local.tm_hour} * 60 + local.tm_min) * 60 + local.tm_sec) * 1000 + now.tv_nsec / 1000000;
+    TToolMoment moment;
+    moment.Local =
+        EncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) + static_cast<double>(ms) / 86400000.0;
+    moment.EpochSeconds = now.tv_sec;
+    return moment;
+  }
 };
 
 bool TakeNumber(std::string_view text, std::size_t at, std::size_t digits, int& value) {
@@ -971,6 +1057,8 @@ bool TakeNumber(std::string_view text, std::size_t at, std::size_t digits, int& 
   return true;
 }
 
+std::int64_t UnixEpochWallSeconds() { return static_cast<std::int64_t>(EncodeDate(1970, 1, 1)) * 86400; }
+
 std::string Digits(int value, int width) {
   std::string text = std::to_string(value);
   if (static_cast<int>(text.size()) < width) text.insert(0, static_cast<std::size_t>(width) - text.size(), '0');
@@ -979,11 +1067,66 @@ std::string Digits(int value, int width) {
 
 }  // namespace
 
-std::unique_ptr<IClock> MakeToolClock(const char* nowOverride) {
-  if (!nowOverride) return std::make_unique<TSystemClock>();
-  const std::optional<TDateTime> now = ParseLocalDateTime(nowOverride);
-  if (!now) throw EUsageError(std::string(NowVariable) + " takes \"YYYY-MM-DD hh:mm:ss\", not " + Quoted(nowOverride));
-  return std::make_unique<TFixedClock>(*now);
+std::unique_ptr<TToolClock> MakeToolClock(const char* nowOverride) {
+  if (!nowOverride) return std::make_unique<TSystemToolClock>();
+  const std::string_view text(nowOverride);
+  const auto wrong = [&] {
+    return EUsageError(
+        std::string(NowVariable) +
+        " takes \"YYYY-MM-DD hh:mm:ss\", with its offset from UTC (\"+01:00\", \"Z\") where needed, not " +
+        Quoted(nowOverride));
+  };
+  const std::optional<TDateTime> local = ParseLocalDateTime(text.substr(0, 19));
+  if (!local || text.size() < 19) throw wrong();
+  TToolMoment now;
+  now.Local = *local;
+  const std::string_view offset = text.substr(19);
+  if (offset.empty()) {
+    const std::optional<std::int64_t> epoch = LocalToEpochSeconds(*local);
+    if (!epoch)
+      throw EUsageError(std::string(NowVariable) + ": " + Quoted(nowOverride) + " does not occur in this time zone");
+    now.EpochSeconds = *epoch;
+    return std::make_unique<TFixedClock>(now);
+  }
+  int hours = 0, minutes = 0;
+  if (offset == "Z") {
+  } else if (offset.size() == 6 && (offset[0] == '+' || offset[0] == '-') && TakeNumber(offset, 1, 2, hours) &&
+             offset[3] == ':' && TakeNumber(offset, 4, 2, minutes) && hours <= 23 && minutes <= 59) {
+  } else {
+    throw wrong();
+  }
+  const std::int64_t east = (offset[0] == '-' ? -1 : 1) * (hours * 3600 + minutes * 60);
+  // The local date-time as if it were UTC, less the zone's offset.
+  now.EpochSeconds = WholeSeconds(*local) - UnixEpochWallSeconds() - east;
+  return std::make_unique<TFixedClock>(now);
+}
+
+std::optional<std::int64_t> LocalToEpochSeconds(TDateTime local) {
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, ms = 0;
+  DecodeDate(local, year, month, day);
+  DecodeTime(local, hour, minute, second, ms);
+  std::optional<std::int64_t> earliest;
+  // Asked once as summer time and once as standard time: in an hour that
+  // comes twice both answers hold, elsewhere only the zone's own.
+  for (const int dst : {1, 0}) {
+    tm wanted{};
+    wanted.tm_year = year - 1900;
+    wanted.tm_mon = month - 1;
+    wanted.tm_mday = day;
+    wanted.tm_hour = hour;
+    wanted.tm_min = minute;
+    wanted.tm_sec = second;
+    wanted.tm_isdst = dst;
+    const time_t epoch = mktime(&wanted);
+    tm back{};
+    if (!localtime_r(&epoch, &back)) continue;
+    if (back.tm_year != year - 1900 || back.tm_mon != month - 1 || back.tm_mday != day || back.tm_hour != hour ||
+        back.tm_min != minute || back.tm_sec != second) {
+      continue;
+    }
+    if (!earliest || epoch < *earliest) earliest = epoch;
+  }
+  return earliest;
 }
 
 std::optional<TDateTime> ParseLocalDateTime(std::string_view text) {

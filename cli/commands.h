@@ -67,10 +67,25 @@ class TToolOutput {
   std::string Buffer_;
 };
 
+// One reading of the tool's clock.
+struct TToolMoment {
+  TDateTime Local = 0.0;  // the local date and time, as the report shows it
+  // Whole seconds since 1970-01-01 00:00 UTC: what elapsed times are measured
+  // in, since daylight saving and a change of time zone do not move it.
+  std::int64_t EpochSeconds = 0;
+};
+
+class TToolClock : public IClock {
+ public:
+  // Both of one moment.
+  virtual TToolMoment Moment() = 0;
+  TDateTime Now() override { return Moment().Local; }
+};
+
 struct TToolContext {
   TToolOutput& Out;
   TToolOutput& Err;
-  IClock& Clock;
+  TToolClock& Clock;
   const TRegional& Regional;
 };
 
@@ -92,9 +107,16 @@ extern const char* const UsageText;
 extern const char* const NowVariable;
 
 // The clock of one run: the machine's, or the moment nowOverride names (the
-// value of NowVariable, "YYYY-MM-DD hh:mm:ss"; null when it is not set).
-// Throws EUsageError when the override is not such a date-time.
-std::unique_ptr<IClock> MakeToolClock(const char* nowOverride);
+// value of NowVariable, null when it is not set): "YYYY-MM-DD hh:mm:ss" local
+// time in the process's time zone, or followed by its offset from UTC
+// ("+01:00", "-05:00", "Z") for an hour that the zone has twice. Throws
+// EUsageError when the override is not such a moment.
+std::unique_ptr<TToolClock> MakeToolClock(const char* nowOverride);
+
+// The seconds since the epoch of a local date-time in the process's time
+// zone; the earlier of the two in an hour that comes twice, nothing for a
+// time that the zone skips.
+std::optional<std::int64_t> LocalToEpochSeconds(TDateTime local);
 
 // "YYYY-MM-DD hh:mm" or "YYYY-MM-DD hh:mm:ss" (a "T" in place of the blank is
 // taken too) as a local date-time; nothing when the text is not one or names

@@ -10,7 +10,7 @@ int main(int argc, char* argv[]) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   TToolOutput out(STDOUT_FILENO);
   TToolOutput err(STDERR_FILENO, true);
-  std::unique_ptr<IClock> clock;
+  std::unique_ptr<TToolClock> clock;
   try {
     clock = MakeToolClock(std::getenv(NowVariable));
   } catch (const EUsageError& error) {

@@ -319,6 +319,152 @@ class TestTickwellLog : public QObject {
     QVERIFY(!FileExists(dir.Log));
   }
 
+  // The seconds billed are those that passed between start and stop, whatever
+  // daylight saving or a change of time zone did to the local clock; the
+  // report shows the local start.
+  void stopBillsTheTimeThatPassed_data() {
+    QTest::addColumn<QString>("startZone");
+    QTest::addColumn<QString>("startNow");
+    QTest::addColumn<QString>("stopZone");
+    QTest::addColumn<QString>("stopNow");
+    QTest::addColumn<int>("secs");
+    QTest::addColumn<QString>("loggedStart");
+
+    const QString berlin = "Europe/Berlin", newYork = "America/New_York";
+    QTest::addRow("no change") << "UTC"
+                               << "1996-03-10 12:00:00"
+                               << "UTC"
+                               << "1996-03-10 13:02:05" << 3725 << "1996-03-10 12:00";
+    QTest::addRow("summer time begins") << berlin << "1996-03-31 01:59:59" << berlin << "1996-03-31 03:00:01" << 2
+                                        << "1996-03-31 01:59";
+    QTest::addRow("summer time ends") << berlin << "1996-10-27 01:59:59" << berlin << "1996-10-27 03:00:01" << 7202
+                                      << "1996-10-27 01:59";
+    QTest::addRow("within the hour that comes twice")
+        << berlin << "1996-10-27 02:59:59+02:00" << berlin << "1996-10-27 02:00:01+01:00" << 2 << "1996-10-27 02:59";
+    QTest::addRow("Berlin to New York") << berlin << "1996-03-10 12:00:00" << newYork << "1996-03-10 06:00:02" << 2
+                                        << "1996-03-10 12:00";
+    QTest::addRow("New York to Berlin") << newYork << "1996-03-10 06:00:00" << berlin << "1996-03-10 12:30:00" << 1800
+                                        << "1996-03-10 06:00";
+    QTest::addRow("summer time begins in New York")
+        << newYork << "1996-04-07 01:59:00" << newYork << "1996-04-07 03:00:00" << 60 << "1996-04-07 01:59";
+  }
+  void stopBillsTheTimeThatPassed() {
+    QFETCH(QString, startZone);
+    QFETCH(QString, startNow);
+    QFETCH(QString, stopZone);
+    QFETCH(QString, stopNow);
+    QFETCH(int, secs);
+    QFETCH(QString, loggedStart);
+    TToolDir dir;
+    dir.Env["TZ"] = startZone;
+    QCOMPARE(dir.Run({"start", "june.log", "--user", "Kim", "--timer", "3"}, startNow).Status, 0);
+    dir.Env["TZ"] = stopZone;
+    const TRun stop = dir.Run({"stop", "june.log"}, stopNow);
+    QCOMPARE(stop.Err, QByteArray());
+    QCOMPARE(stop.Status, 0);
+    const std::vector<TLogEntry> logged = dir.Logged();
+    QCOMPARE(logged.size(), std::size_t{1});
+    QVERIFY(SameEntry(logged[0], MakeEntry("Kim", *ParseLocalDateTime(loggedStart.toStdString()), {0, 0, secs, 0})));
+  }
+
+  void startKeepsTheEpochSecondsBesideTheLocalTime() {
+    TToolDir dir;
+    dir.Env["TZ"] = "Europe/Berlin";
+    QCOMPARE(dir.Run({"start", "june.log", "--user", "Kim"}).Status, 0);
+    const TIniFile state(SessionFileName(dir.Log));
+    QCOMPARE(state.ReadString("Session", "Start", ""), std::string("1996-03-10 12:00:00"));
+    // 11:00 UTC.
+    QCOMPARE(state.ReadString("Session", "StartEpoch", ""), std::string("826455600"));
+  }
+
+  // A session opened by the version that kept the local start alone.
+  void stateFileWithoutEpochSecondsStillStops_data() {
+    QTest::addColumn<QString>("zone");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("stopNow");
+    QTest::addColumn<int>("secs");
+    QTest::addRow("same time") << "UTC"
+                               << "1996-03-10 12:00:00"
+                               << "1996-03-10 13:02:05" << 3725;
+    QTest::addRow("summer time begins") << "Europe/Berlin"
+                                        << "1996-03-31 01:59:59"
+                                        << "1996-03-31 03:00:01" << 2;
+  }
+  void stateFileWithoutEpochSecondsStillStops() {
+    QFETCH(QString, zone);
+    QFETCH(QString, start);
+    QFETCH(QString, stopNow);
+    QFETCH(int, secs);
+    TToolDir dir;
+    dir.Env["TZ"] = zone;
+    WriteFileBytes(SessionFileName(dir.Log),
+                   "[Session]\r\nStart=" + start.toStdString() + "\r\nUser=Kim\r\nTimer=2\r\n");
+    QCOMPARE(dir.Run({"stop", "june.log"}, stopNow).Status, 0);
+    QVERIFY(!FileExists(SessionFileName(dir.Log)));
+    const std::vector<TLogEntry> logged = dir.Logged();
+    QCOMPARE(logged.size(), std::size_t{1});
+    QCOMPARE(logged[0].Secs, (std::array<std::int32_t, 4>{0, secs, 0, 0}));
+  }
+
+  void clockOverrideThatTheZoneSkips() {
+    TToolDir dir;
+    dir.Env["TZ"] = "Europe/Berlin";
+    const TRun run = dir.Run({"start", "june.log", "--user", "Kim"}, "1996-03-31 02:30:00");
+    QCOMPARE(run.Status, 2);
+    QVERIFY2(run.Err.contains("does not occur in this time zone"), run.Err.constData());
+    QVERIFY(!FileExists(SessionFileName(dir.Log)));
+  }
+
+  // A stop that was ended after its commit mark finds its session in the log
+  // and only removes the state file; one ended before the report was written
+  // adds the session with the seconds it measured.
+  void repeatedStopAfterTheCommitMark_data() {
+    QTest::addColumn<int>("alreadyLogged");
+    QTest::addColumn<int>("inTheLog");
+    QTest::addColumn<int>("afterwards");
+    QTest::addRow("report written") << 0 << 1 << 1;
+    QTest::addRow("report not written") << 0 << 0 << 1;
+    QTest::addRow("an equal session before, report written") << 1 << 2 << 2;
+    QTest::addRow("an equal session before, report not written") << 1 << 1 << 2;
+  }
+  void repeatedStopAfterTheCommitMark() {
+    QFETCH(int, alreadyLogged);
+    QFETCH(int, inTheLog);
+    QFETCH(int, afterwards);
+    TToolDir dir;
+    WriteThreeSessionsParams(dir.Log);
+    for (int i = 0; i < inTheLog; ++i)
+      QCOMPARE(dir.Run({"update", "june.log", "--user", "Kim", "--start", "1996-03-10 12:00", "--secs", "3725,0,0,0"})
+                   .Status,
+               0);
+    WriteFileBytes(SessionFileName(dir.Log),
+                   "[Session]\r\nStart=1996-03-10 12:00:00\r\nUser=Kim\r\nTimer=1\r\n"
+                   "StartEpoch=826459200\r\nSecs=3725\r\nAlreadyLogged=" +
+                       std::to_string(alreadyLogged) + "\r\n");
+    // Later than the first stop: the marked seconds stand all the same.
+    const TRun run = dir.Run({"stop", "june.log"}, "1996-03-10 15:00:00");
+    QCOMPARE(run.Err, QByteArray());
+    QCOMPARE(run.Status, 0);
+    QVERIFY(!FileExists(SessionFileName(dir.Log)));
+    const std::vector<TLogEntry> logged = dir.Logged();
+    QCOMPARE(logged.size(), std::size_t(afterwards));
+    for (const TLogEntry& entry : logged)
+      QVERIFY(SameEntry(entry, MakeEntry("Kim", EncodeDateTime(1996, 3, 10, 12, 0), {3725, 0, 0, 0})));
+  }
+
+  void repeatedStopOnALogThatCannotBeRead() {
+    TToolDir dir;
+    WriteFileBytes(dir.Log, DamagedReport());
+    const std::string state =
+        "[Session]\r\nStart=1996-03-10 12:00:00\r\nUser=Kim\r\nTimer=1\r\nSecs=3725\r\nAlreadyLogged=0\r\n";
+    WriteFileBytes(SessionFileName(dir.Log), state);
+    const std::map<QString, std::string> before = dir.Files();
+    const TRun run = dir.Run({"stop", "june.log"});
+    QCOMPARE(run.Status, 1);
+    QVERIFY2(run.Err.contains("line 15") && run.Err.contains("the session stays open"), run.Err.constData());
+    QVERIFY(dir.Files() == before);
+  }
+
   void secondUpdateWaitsForTheFirst() {
     TToolDir dir;
     // Another update's lock on the log's directory.
@@ -675,6 +821,10 @@ class TestTickwellLog : public QObject {
                                    << QByteArray("export: --format takes csv or json, not 'xml'");
     QTest::addRow("clock override") << QStringList{"check", "june.log"} << QString("yesterday")
                                     << QByteArray("TICKWELL_LOG_NOW takes");
+    for (const char* offset : {"+25:00", " +01:00", "+0100", "+01:60", "z", "UTC"})
+      QTest::addRow("clock override offset '%s'", offset)
+          << QStringList{"check", "june.log"} << QString("1996-03-10 12:00:00") + offset
+          << QByteArray("TICKWELL_LOG_NOW takes");
   }
 
   void badArguments() {
