@@ -10,6 +10,8 @@
 #include <cmath>
 #include <csignal>
 
+#include "log/logcycle.h"
+#include "log/logreader.h"
 #include "platform/convert.h"
 #include "platform/errors.h"
 #include "platform/format.h"
@@ -104,6 +106,13 @@ class TJournalFields {
   std::string Problem_;
 };
 
+class TSilentMessages : public IMessages {
+ public:
+  void Error(const std::string&, const std::string&) override {}
+  void Information(const std::string&, const std::string&) override {}
+  bool Question(const std::string&, const std::string&) override { return false; }
+};
+
 TJournalRead Unreadable(std::string problem) {
   TJournalRead read;
   read.Kind = TJournalRead::Unreadable;
@@ -111,7 +120,24 @@ TJournalRead Unreadable(std::string problem) {
   return read;
 }
 
-TJournalRead ReadJournalFile(const std::string& path, TDateTime now) {
+// Whether the log of a journal with a commit mark holds more of the
+// session's lines than it did at the mark: then its report was written. A log
+// that cannot be read holds nothing here, so the session stays pending.
+bool InLogAlready(const TJournal& journal, const TRegional& regional, TDateTime now) {
+  int year = 0, month = 0, day = 0;
+  DecodeDate(now, year, month, day);
+  const TLogEntry logged =
+      LoggedEntry(MakeSessionEntry(journal.UserName, journal.SessionStart, journal.TimerSecs), regional, year);
+  TSilentMessages silent;
+  TReadContext read{silent, regional, year};
+  try {
+    return CountLoggedSessions(journal.LogPath, logged, read) > journal.AlreadyLogged;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+TJournalRead ReadJournalFile(const std::string& path, TDateTime now, const TRegional& regional) {
   const TIniFile ini(path);
   TJournalFields fields(ini);
   TJournal journal;
@@ -139,10 +165,17 @@ TJournalRead ReadJournalFile(const std::string& path, TDateTime now) {
   if (journal.Written < journal.SessionStart) return Unreadable("it was saved before the session began");
   if (journal.Written > now + FutureSlack) return Unreadable("the time it was saved lies in the future");
   if (journal.LogPath.empty()) return Unreadable("it names no log file");
-  if (!FileExists(journal.LogPath)) return Unreadable("its log file " + journal.LogPath + " no longer exists");
+  if (ini.ValueExists(Section, "AlreadyLogged") &&
+      !fields.Integer("AlreadyLogged", "the commit mark", 0, MaxLogEntries, journal.AlreadyLogged)) {
+    return Unreadable(fields.Problem());
+  }
 
   TJournalRead read;
   read.Kind = TJournalRead::Restored;
+  read.LogMissing = !FileExists(journal.LogPath);
+  if (!read.LogMissing && journal.AlreadyLogged >= 0 && InLogAlready(journal, regional, now)) {
+    read.Kind = TJournalRead::Logged;
+  }
   read.Journal = std::move(journal);
   return read;
 }
@@ -162,6 +195,7 @@ void WriteJournal(const std::string& path, const TJournal& journal) {
   ini.WriteString(Section, "UserName", journal.UserName);
   ini.WriteString(Section, "LogFile", journal.LogPath);
   ini.WriteString(Section, "Written", DateText(journal.Written));
+  if (journal.AlreadyLogged >= 0) ini.WriteInteger(Section, "AlreadyLogged", journal.AlreadyLogged);
   ini.UpdateFile();
 }
 
@@ -170,16 +204,19 @@ void RemoveJournal(const std::string& path) {
   if (!DeleteFile(path)) throw EInOutError("Unable to remove " + path);
 }
 
-TJournalRead ReadJournal(const std::string& path, TDateTime now) {
+TJournalRead ReadJournal(const std::string& path, TDateTime now, const TRegional& regional) {
+  TJournalRead read;
   try {
     if (!FileExists(path)) return {};
-    return ReadJournalFile(path, now);
+    read = ReadJournalFile(path, now, regional);
   } catch (const std::exception& error) {
-    return Unreadable(error.what());
+    read = Unreadable(error.what());
   }
+  read.Path = path;
+  return read;
 }
 
-std::string JournalMessage(const TJournalRead& read, const TRegional& regional) {
+std::string JournalMessage(const TJournalRead& read, const TRegional& regional, const std::string& currentLog) {
   if (read.Kind == TJournalRead::Unreadable) {
     return "A session saved by an earlier run could not be read: " + read.Problem + ". Tickwell goes on without it.";
   }
@@ -192,8 +229,13 @@ std::string JournalMessage(const TJournalRead& read, const TRegional& regional) 
   DecodeTime(journal.SessionStart, hour, minute, second, ms);
   const std::string began = FormatShortDate(journal.SessionStart, regional) + " at " +
                             Format("%2.2d%s%2.2d", {hour, regional.TimeSeparator, minute}, regional);
-  return "Tickwell was not closed normally. The session that began on " + began + " has come back with " +
-         FormatElapsed(static_cast<std::int32_t>(total)) + " timed. Update Log adds it to the log; Clear drops it.";
+  const std::string restored = "Tickwell was not closed normally. The session that began on " + began +
+                               " has come back with " + FormatElapsed(static_cast<std::int32_t>(total)) + " timed";
+  if (read.LogMissing) {
+    return restored + ", but its log " + journal.LogPath + " cannot be found. The session is kept in " + read.Path +
+           " until it is logged or cleared: Update Log adds it to the current log " + currentLog + "; Clear drops it.";
+  }
+  return restored + ". Update Log adds it to the log; Clear drops it.";
 }
 
 void RestoreJournal(const TJournal& journal, TSharedState& state) {
@@ -218,6 +260,9 @@ void TJournalKeeper::OnClear() { Sync(Ticks_.GetTickCount()); }
 void TJournalKeeper::OnUpdated() { Sync(Ticks_.GetTickCount()); }
 void TJournalKeeper::OnCloseNo() { Remove(); }
 void TJournalKeeper::OnSignal() { Sync(Ticks_.GetTickCount()); }
+void TJournalKeeper::OnCommit(const std::string& logPath, int alreadyLogged) {
+  Write(Ticks_.GetTickCount(), &logPath, alreadyLogged);
+}
 
 void TJournalKeeper::OnTick(std::uint32_t tickNow) {
   if (State_.ActiveTimer < 0 || State_.SessionStart <= 0.0) return;
@@ -232,7 +277,7 @@ void TJournalKeeper::Sync(std::uint32_t tickNow) {
   }
 }
 
-void TJournalKeeper::Write(std::uint32_t tickNow) {
+void TJournalKeeper::Write(std::uint32_t tickNow, const std::string* logPath, int alreadyLogged) {
   // A failed write is tried again one interval later, not at every tick.
   LastWriteTick_ = tickNow;
   const TJournalContext context = Context_ ? Context_() : TJournalContext{};
@@ -241,8 +286,9 @@ void TJournalKeeper::Write(std::uint32_t tickNow) {
   journal.TimerSecs = State_.TimerSecs;
   journal.ActiveTimer = State_.ActiveTimer;
   journal.UserName = context.UserName;
-  journal.LogPath = context.LogPath;
+  journal.LogPath = logPath != nullptr ? *logPath : context.LogPath;
   journal.Written = Clock_.Now();
+  journal.AlreadyLogged = alreadyLogged;
   try {
     WriteJournal(Path_, journal);
   } catch (const EProgramError& error) {

@@ -22,6 +22,12 @@
 //                   four counts; Clock_.SetTimerVal(); then
 //                   Messages.Information("Tickwell", JournalMessage(read,
 //                   Regional)). The file stays: the session is still pending.
+//       Logged:     the journal's commit mark shows its log holds the session
+//                   already (a crash between the update and the journal's
+//                   removal): RemoveJournal, nothing restored, nothing shown.
+//       Restored with LogMissing: the session comes back as above, but into
+//                   the current log (no LoadLogParams); the message says where
+//                   it is kept and that Update Log adds it to the current log.
 //       Unreadable: Messages.Information("Tickwell", JournalMessage(read,
 //                   Regional)), then RemoveJournal (a failure is ignored), so
 //                   the message is not shown at every start.
@@ -36,6 +42,8 @@
 //     (whatever its result), and FormClose after its UpdateLog: OnUpdated().
 //     It looks at SessionStart itself: the journal goes when the session was
 //     added, and is written again (with the new log's path) when it was not.
+//   UpdateLog's commit point, SessionCommitting(path, alreadyLogged):
+//     OnCommit(path, alreadyLogged), which writes the commit mark.
 //   FormClose(true) answered No: OnCloseNo().
 //   FormClose(false), from the TTerminationSignals callback and from the end
 //     of the desktop session without interaction: OnSignal() first. The
@@ -49,6 +57,9 @@
 //   UserName=...                  the user name box's text
 //   LogFile=...                   full path of the log the session belongs to
 //   Written=739689.88...          when the file was written
+//   AlreadyLogged=0               only from the update's commit point on: the
+//                                 number of LogFile's sessions that read as
+//                                 this one before its report was written
 // Dates are written as the shortest decimal text (digits, one ".") that reads
 // back as exactly the same value, whatever the locale.
 
@@ -71,6 +82,10 @@ struct TJournal {
   std::string UserName;
   std::string LogPath;
   TDateTime Written = 0.0;
+  // The commit mark, -1 for none: the session was being added to LogPath,
+  // which then held this many sessions that read back as this one. More of
+  // them there now, and the session is in the log.
+  std::int32_t AlreadyLogged = -1;
   bool operator==(const TJournal&) const = default;
 };
 
@@ -86,20 +101,27 @@ void WriteJournal(const std::string& path, const TJournal& journal);
 void RemoveJournal(const std::string& path);
 
 struct TJournalRead {
-  enum TKind { None, Restored, Unreadable } Kind = None;
-  TJournal Journal;     // the journal as read, when Restored
-  std::string Problem;  // what could not be read, when Unreadable
+  enum TKind { None, Restored, Logged, Unreadable } Kind = None;
+  TJournal Journal;         // the journal as read, when Restored or Logged
+  bool LogMissing = false;  // when Restored: no file at Journal.LogPath
+  std::string Path;         // the journal's own path
+  std::string Problem;      // what could not be read, when Unreadable
 };
 
 // Never throws. None: no journal. Unreadable: the file is damaged or
 // hand-edited, a value is out of range (a start that is not after 0.0 or lies
 // more than a day after now, seconds below 0 or above a year, a running timer
-// outside -1..3, a write before the start), or the log it names does not exist.
-TJournalRead ReadJournal(const std::string& path, TDateTime now);
+// outside -1..3, a write before the start, a commit mark below 0 or above the
+// log's capacity) or it names no log. Logged: its commit mark shows that the
+// log holds the session (read with regional and the year of now). Restored
+// otherwise, also when its log is not there (a folder removed, a stick
+// pulled) or cannot be read: the session is never dropped for that.
+TJournalRead ReadJournal(const std::string& path, TDateTime now, const TRegional& regional = DefaultRegional());
 
 // The start-up message (caption "Tickwell", information icon) for a Restored or
-// Unreadable journal.
-std::string JournalMessage(const TJournalRead& read, const TRegional& regional);
+// Unreadable journal. currentLog is the log that Update Log would add the
+// session to when the journal's own is missing.
+std::string JournalMessage(const TJournalRead& read, const TRegional& regional, const std::string& currentLog = {});
 
 // The session as journaled, with no timer running.
 void RestoreJournal(const TJournal& journal, TSharedState& state);
@@ -132,11 +154,15 @@ class TJournalKeeper {
   void OnUpdated();
   void OnCloseNo();
   void OnSignal();
+  // The commit point of an update of the log at logPath: the journal is
+  // written with that log and the commit mark. A failure is shown as any
+  // other and the update goes on.
+  void OnCommit(const std::string& logPath, int alreadyLogged);
 
  private:
   // Writes while a session is pending, removes otherwise.
   void Sync(std::uint32_t tickNow);
-  void Write(std::uint32_t tickNow);
+  void Write(std::uint32_t tickNow, const std::string* logPath = nullptr, int alreadyLogged = -1);
   void Remove();
   void ShowFailure(const std::string& text);
 

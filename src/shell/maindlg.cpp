@@ -435,6 +435,8 @@ void TMainDlg::SetStayOnTopChecked(bool checked) { StayOnTop1_->setChecked(check
 
 void TMainDlg::TimerPressed(int /*index*/) { Journal_.OnPress(); }
 
+void TMainDlg::SessionCommitting(const std::string& path, int alreadyLogged) { Journal_.OnCommit(path, alreadyLogged); }
+
 void TMainDlg::Timer1Timer() {
   Clock_.Timer1Timer();
   Journal_.OnTick(Services_.Ticks.GetTickCount());
@@ -685,8 +687,13 @@ void TMainDlg::UMLoadLog() {
 }
 
 void TMainDlg::RestorePendingSession() {
-  const TJournalRead read = ReadJournal(Journal_.Path(), Services_.Clock.Now());
+  const TJournalRead read = ReadJournal(Journal_.Path(), Services_.Clock.Now(), Services_.Regional);
   if (read.Kind == TJournalRead::None) return;
+  if (read.Kind == TJournalRead::Logged) {
+    // The run that ended had added the session already: nothing is pending.
+    Journal_.OnClear();
+    return;
+  }
   if (read.Kind == TJournalRead::Unreadable) {
     Services_.Messages.Information(Caption, JournalMessage(read, Services_.Regional));
     // Told once: the next start does not show it again.
@@ -697,14 +704,15 @@ void TMainDlg::RestorePendingSession() {
     return;
   }
   // The session goes to the log it was timed for, also when the run that
-  // ended had switched logs since the start.
-  if (read.Journal.LogPath != State_.LogPath) LoadLogParams(read.Journal.LogPath);
+  // ended had switched logs since the start; when that log is not there, to
+  // the current one, and the journal keeps it until then.
+  if (!read.LogMissing && read.Journal.LogPath != State_.LogPath) LoadLogParams(read.Journal.LogPath);
   RestoreJournal(read.Journal, State_);
   UserName_->setEditText(Q(read.Journal.UserName));
   for (int i = 0; i < 4; ++i) TimerVal_[i]->setText(Q(FormatElapsed(State_.TimerSecs[i])));
   Clock_.SetTimerVal();
   // The journal stays: the session is still pending.
-  Services_.Messages.Information(Caption, JournalMessage(read, Services_.Regional));
+  Services_.Messages.Information(Caption, JournalMessage(read, Services_.Regional, State_.LogPath));
 }
 
 void TMainDlg::UMAfterStart() {

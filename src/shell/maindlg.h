@@ -104,6 +104,7 @@ class TMainDlg : public QMainWindow, public IClockView, public ILogHost, public 
   TLogSnapshot Snapshot() override;
   std::string UserName() override;
   bool LoadLogParams(const std::string& path) override;
+  void SessionCommitting(const std::string& path, int alreadyLogged) override;
 
   // The service selected in ServGroup, -1 for none; selecting another one
   // applies its preset labels (ServGroupClick).

@@ -20,9 +20,14 @@
 class THookedMessages : public TTestMessages {
  public:
   std::function<void()> WhileAsking;
+  std::function<void()> WhileShowingError;
   bool Question(const std::string& caption, const std::string& text) override {
     if (WhileAsking) WhileAsking();
     return TTestMessages::Question(caption, text);
+  }
+  void Error(const std::string& caption, const std::string& text) override {
+    if (WhileShowingError) WhileShowingError();
+    TTestMessages::Error(caption, text);
   }
 };
 

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "../support/testservices.h"
+#include "log/entries.h"
+#include "log/logwriter.h"
 #include "platform/errors.h"
 #include "platform/paths.h"
 #include "shell/journal.h"
@@ -59,6 +61,7 @@ std::string JournalText(const THome& home, const std::map<std::string, std::stri
       {"UserName", "Ann"},
       {"LogFile", home.LogPath},
       {"Written", DateValue(Now() - 60 * OneSecond)},
+      {"AlreadyLogged", "-"},
   };
   std::string text = "[Session]\r\n";
   for (auto& [key, value] : keys) {
@@ -89,7 +92,10 @@ class TestJournal : public QObject {
   void unreadableValues();
   void unreadableFiles_data();
   void unreadableFiles();
-  void logThatNoLongerExists();
+  void logThatIsNotThereKeepsTheSession_data();
+  void logThatIsNotThereKeepsTheSession();
+  void commitMarkTellsWhetherTheLogHoldsIt_data();
+  void commitMarkTellsWhetherTheLogHoldsIt();
   void writeFailureThrows();
   void restoredMessage_data();
   void restoredMessage();
@@ -105,6 +111,7 @@ class TestJournal : public QObject {
   void removedWhenNoLongerPending();
   void signalWritesAtOnce();
   void failureShownOncePerSession();
+  void commitWritesTheMarkWithTheUpdatedLog();
 
   void terminationSignals_data();
   void terminationSignals();
@@ -117,17 +124,23 @@ void TestJournal::roundTrip_data() {
   QTest::addColumn<int>("active");
   QTest::addColumn<std::string>("userName");
   QTest::addColumn<QString>("logName");
+  QTest::addColumn<int>("alreadyLogged");
 
   const TDateTime start = EncodeDateTime(2026, 3, 14, 21, 5, 17);
-  QTest::addRow("typical") << start << start + 0.01 << 3600 << 0 << std::string("Ann") << "june.log";
+  QTest::addRow("typical") << start << start + 0.01 << 3600 << 0 << std::string("Ann") << "june.log" << -1;
   // Fractions with all their 17 digits: a decimal text rounded anywhere would not read back equal.
   QTest::addRow("every digit of the fraction")
       << std::nextafter(start + 1.0 / 3.0, 1e9) << std::nextafter(start + 2.0 / 3.0, 0.0) << 1 << 3
-      << std::string("Ann") << "june.log";
-  QTest::addRow("first day of the calendar") << 1.0 + 1e-9 << 1.5 << 0 << -1 << std::string("(none)") << "june.log";
-  QTest::addRow("longest session") << start << start + 366.0 << 366 * 86400 << 2 << std::string("Ann") << "june.log";
+      << std::string("Ann") << "june.log" << -1;
+  QTest::addRow("first day of the calendar")
+      << 1.0 + 1e-9 << 1.5 << 0 << -1 << std::string("(none)") << "june.log" << -1;
+  QTest::addRow("longest session") << start << start + 366.0 << 366 * 86400 << 2 << std::string("Ann") << "june.log"
+                                   << -1;
   QTest::addRow("name with = ; and letters beyond ASCII")
-      << start << start << 59 << -1 << std::string("Zoë = ; [x]") << "my logs/juin été.log";
+      << start << start << 59 << -1 << std::string("Zoë = ; [x]") << "my logs/juin été.log" << -1;
+  QTest::addRow("commit mark") << start << start + 0.01 << 3600 << -1 << std::string("Ann") << "june.log" << 0;
+  QTest::addRow("commit mark at the capacity")
+      << start << start + 0.01 << 3600 << -1 << std::string("Ann") << "june.log" << 800;
 }
 
 void TestJournal::roundTrip() {
@@ -137,6 +150,7 @@ void TestJournal::roundTrip() {
   QFETCH(int, active);
   QFETCH(std::string, userName);
   QFETCH(QString, logName);
+  QFETCH(int, alreadyLogged);
 
   THome home;
   QVERIFY(QDir(home.Dir.path()).mkpath(QFileInfo(home.Dir.filePath(logName)).path()));
@@ -147,6 +161,7 @@ void TestJournal::roundTrip() {
   journal.UserName = userName;
   journal.LogPath = home.Dir.filePath(logName).toStdString();
   journal.Written = written;
+  journal.AlreadyLogged = alreadyLogged;
   WriteFileBytes(journal.LogPath, "");
 
   WriteJournal(home.JournalPath, journal);
@@ -245,7 +260,9 @@ void TestJournal::unreadableValues_data() {
   row("user name missing", "UserName", "-", "the user name is missing");
   row("log file missing", "LogFile", "-", "the log file is missing");
   row("no log file named", "LogFile", "", "it names no log file");
-  row("log is a folder", "LogFile", "@DIR@", "no longer exists");
+  row("commit mark below 0", "AlreadyLogged", "-1", "the commit mark reads -1, which is not between 0 and 800");
+  row("commit mark beyond the capacity", "AlreadyLogged", "801", "which is not between 0 and 800");
+  row("commit mark is text", "AlreadyLogged", "one", "the commit mark reads \"one\", which is not a whole number");
   row("written before the start", "Written", DateValue(Now() - 7200 * OneSecond),
       "it was saved before the session began");
   row("written more than a day ahead", "Written", DateValue(Now() + 1.5), "the time it was saved lies in the future");
@@ -300,17 +317,82 @@ void TestJournal::unreadableFiles() {
   QCOMPARE(read.Problem, problem);
 }
 
-void TestJournal::logThatNoLongerExists() {
+void TestJournal::logThatIsNotThereKeepsTheSession_data() {
+  QTest::addColumn<QString>("gone");
+  QTest::addRow("log deleted") << "file";
+  QTest::addRow("its folder removed") << "folder";
+  QTest::addRow("a folder in its place") << "folder in place";
+  QTest::addRow("with a commit mark") << "marked";
+}
+
+// A log on a stick that was pulled or a share not mounted: the session is
+// kept, and the message says where and what can be done with it.
+void TestJournal::logThatIsNotThereKeepsTheSession() {
+  QFETCH(QString, gone);
   THome home;
-  WriteJournal(home.JournalPath, SampleJournal(home.LogPath));
-  QVERIFY(DeleteFile(home.LogPath));
+  const std::string folder = home.Dir.filePath("stick").toStdString();
+  QVERIFY(QDir(home.Dir.path()).mkdir("stick"));
+  TJournal journal = SampleJournal(folder + "/june.log");
+  WriteFileBytes(journal.LogPath, "");
+  if (gone == "marked") journal.AlreadyLogged = 0;
+  WriteJournal(home.JournalPath, journal);
+  if (gone == "folder") {
+    QVERIFY(QDir(QString::fromStdString(folder)).removeRecursively());
+  } else {
+    QVERIFY(DeleteFile(journal.LogPath));
+    if (gone == "folder in place") QVERIFY(QDir().mkdir(QString::fromStdString(journal.LogPath)));
+  }
 
   const TJournalRead read = ReadJournal(home.JournalPath, Now());
-  QCOMPARE(read.Kind, TJournalRead::Unreadable);
-  QCOMPARE(read.Problem, "its log file " + home.LogPath + " no longer exists");
-  QCOMPARE(JournalMessage(read, DefaultRegional()),
-           "A session saved by an earlier run could not be read: its log file " + home.LogPath +
-               " no longer exists. Tickwell goes on without it.");
+  QCOMPARE(read.Kind, TJournalRead::Restored);
+  QVERIFY(read.LogMissing);
+  QVERIFY(read.Journal == journal);
+  QCOMPARE(read.Path, home.JournalPath);
+  QCOMPARE(JournalMessage(read, DefaultRegional(), "/home/ann/default.log"),
+           "Tickwell was not closed normally. The session that began on 03/14/26 at 21:05 has come back with 1:02:03 "
+           "timed, but its log " +
+               journal.LogPath + " cannot be found. The session is kept in " + home.JournalPath +
+               " until it is logged or cleared: Update Log adds it to the current log /home/ann/default.log; Clear "
+               "drops it.");
+}
+
+void TestJournal::commitMarkTellsWhetherTheLogHoldsIt_data() {
+  QTest::addColumn<int>("mark");
+  QTest::addColumn<int>("inTheLog");
+  QTest::addColumn<bool>("damaged");
+  QTest::addColumn<bool>("logged");
+
+  QTest::addRow("report not written") << 0 << 0 << false << false;
+  QTest::addRow("report written") << 0 << 1 << false << true;
+  QTest::addRow("an equal session before, not written") << 1 << 1 << false << false;
+  QTest::addRow("an equal session before, written") << 1 << 2 << false << true;
+  QTest::addRow("the log damaged since") << 0 << 1 << true << false;
+}
+
+void TestJournal::commitMarkTellsWhetherTheLogHoldsIt() {
+  QFETCH(int, mark);
+  QFETCH(int, inTheLog);
+  QFETCH(bool, damaged);
+  QFETCH(bool, logged);
+  THome home;
+  TJournal journal = SampleJournal(home.LogPath);
+  journal.AlreadyLogged = mark;
+  auto table = std::make_unique<TEntryTable>();
+  const TLogEntry session = MakeSessionEntry(journal.UserName, journal.SessionStart, journal.TimerSecs);
+  std::int16_t count = 0;
+  (*table)[static_cast<std::size_t>(count++)] =
+      MakeSessionEntry("Bo", EncodeDateTime(2026, 3, 14, 8, 0), {60, 0, 0, 0});
+  for (int i = 0; i < inTheLog; ++i) (*table)[static_cast<std::size_t>(count++)] = session;
+  SortEntries(*table, count);
+  std::string report = BuildReport(*table, count, TLogSnapshot{}, DefaultRegional());
+  if (damaged) report += "03/14/26 21:05 Ann 1:0x:00\r\n";
+  WriteFileBytes(home.LogPath, report);
+  WriteJournal(home.JournalPath, journal);
+
+  const TJournalRead read = ReadJournal(home.JournalPath, Now());
+  QCOMPARE(read.Kind, logged ? TJournalRead::Logged : TJournalRead::Restored);
+  QVERIFY(!read.LogMissing);
+  QVERIFY(read.Journal == journal);
 }
 
 void TestJournal::writeFailureThrows() {
@@ -595,6 +677,29 @@ void TestJournal::failureShownOncePerSession() {
   QCOMPARE(rig.Messages.Shown().size(), std::size_t(2));
   rig.Run(60000);
   QCOMPARE(rig.Messages.Shown().size(), std::size_t(2));
+}
+
+// At the update's commit point the journal names the log being updated (here
+// not the current one) and carries the mark; the next ordinary write, when the
+// update did not go through, has no mark.
+void TestJournal::commitWritesTheMarkWithTheUpdatedLog() {
+  TKeeperRig rig;
+  rig.Press(0);
+  rig.Run(5000);
+  rig.Stop();
+  const std::string other = rig.Home.Dir.filePath("july.log").toStdString();
+  WriteFileBytes(other, "");
+  rig.Keeper.OnCommit(other, 3);
+  TJournalRead read = rig.OnDisk();
+  QCOMPARE(read.Kind, TJournalRead::Restored);
+  QCOMPARE(read.Journal.LogPath, other);
+  QCOMPARE(read.Journal.AlreadyLogged, 3);
+  QCOMPARE(read.Journal.TimerSecs[0], 5);
+
+  rig.Keeper.OnUpdated();
+  read = rig.OnDisk();
+  QCOMPARE(read.Journal.LogPath, rig.Home.LogPath);
+  QCOMPARE(read.Journal.AlreadyLogged, -1);
 }
 
 void TestJournal::terminationSignals_data() {

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "log/logparams.h"
 #include "platform/inifile.h"
 #include "platform/paths.h"
 #include "shell/journal.h"
@@ -134,9 +135,6 @@ class TestPending : public QObject {
     QTest::addRow("negative seconds") << QByteArray(
         "[Session]\r\nStart=728720.87\r\nSecs1=-5\r\nSecs2=0\r\nSecs3=0\r\nSecs4=0\r\nActiveTimer=-1\r\n"
         "UserName=Pat\r\nLogFile=LOG\r\nWritten=728720.88\r\n");
-    QTest::addRow("a log that is gone") << QByteArray(
-        "[Session]\r\nStart=728720.87\r\nSecs1=5\r\nSecs2=0\r\nSecs3=0\r\nSecs4=0\r\nActiveTimer=-1\r\n"
-        "UserName=Pat\r\nLogFile=/no/such/dir/june.log\r\nWritten=728720.88\r\n");
   }
   void unreadableJournalStartsNormally() {
     QFETCH(QByteArray, journal);
@@ -150,6 +148,106 @@ class TestPending : public QObject {
     QVERIFY(F->Messages.Shown()[0].Text.find("could not be read") != std::string::npos);
     QVERIFY(!FileExists(Journal()));
     QVERIFY(FileExists(F->InHome("default.log")));
+  }
+
+  // The journal's log is on a stick that was pulled: the session comes back
+  // into the timers, the journal stays until it is logged, and Update Log
+  // adds it to the current log.
+  void journalOfALogThatIsNotThere() {
+    QVERIFY(QDir(F->Home.path()).mkdir("stick"));
+    const std::string stickLog = F->InHome("stick/june.log");
+    WriteFileBytes(stickLog, "");
+    TJournal journal;
+    journal.SessionStart = EncodeDateTime(1996, 3, 2, 21, 5);
+    journal.TimerSecs = {300, 45, 0, 0};
+    journal.UserName = "Pat";
+    journal.LogPath = stickLog;
+    journal.Written = journal.SessionStart + 0.01;
+    WriteJournal(Journal(), journal);
+    QVERIFY(QDir(F->Home.path() + "/stick").removeRecursively());
+    const std::string journalBytes = ReadFileBytes(Journal());
+
+    for (int start = 0; start < 2; ++start) {
+      F->Messages.AllowBoxes();
+      TTickwellApp& app = F->Start();
+      QCOMPARE(app.State().LogPath, F->InHome("default.log"));
+      QCOMPARE(app.State().SessionStart, journal.SessionStart);
+      QCOMPARE(app.State().TimerSecs, journal.TimerSecs);
+      QCOMPARE(app.MainDlg().UserName(), std::string("Pat"));
+      QCOMPARE(app.MainDlg().findChild<QLineEdit*>("TimerVal1")->text(), QString("0:05:00"));
+      QCOMPARE(F->Messages.Shown().size(), std::size_t(1));
+      const TShownMessage& shown = F->Messages.Shown()[0];
+      QCOMPARE(shown.Kind, TShownMessage::Information);
+      QVERIFY2(shown.Text.find("its log " + stickLog + " cannot be found") != std::string::npos, shown.Text.c_str());
+      QVERIFY2(shown.Text.find("kept in " + Journal()) != std::string::npos, shown.Text.c_str());
+      QVERIFY2(
+          shown.Text.find("Update Log adds it to the current log " + F->InHome("default.log")) != std::string::npos,
+          shown.Text.c_str());
+      // Nothing done with it: kept for the next start as it was.
+      QCOMPARE(ReadFileBytes(Journal()), journalBytes);
+      F->Messages.Clear();
+      F->App.reset();
+    }
+
+    TTickwellApp& app = F->Start();
+    F->Messages.Clear();
+    app.MainDlg().ULogBtnClick();
+    QVERIFY(F->Messages.Shown().empty());
+    QCOMPARE(Count(ReadFileBytes(F->InHome("default.log")), SessionLine), 1);
+    QVERIFY(!FileExists(Journal()));
+    QVERIFY(!FileExists(stickLog));
+  }
+
+  // The run ends after Update Log wrote the report and before it removed the
+  // journal (here: while the box about the parameter file that could not be
+  // written is up). The next start finds the session in the log by the
+  // journal's commit mark and does not offer it again.
+  void crashAfterTheUpdateDoesNotAddItAgain_data() {
+    QTest::addColumn<bool>("equalBefore");
+    QTest::addRow("new session") << false;
+    QTest::addRow("the log holds an equal session") << true;
+  }
+  void crashAfterTheUpdateDoesNotAddItAgain() {
+    QFETCH(bool, equalBefore);
+    TTickwellApp& first = F->Start();
+    const std::string log = first.State().LogPath;
+    first.MainDlg().findChild<QComboBox*>("UserName")->setEditText("Pat");
+    const auto timeSession = [&] {
+      first.TimerBtnDlg().TimerBtnClick(0);
+      F->Ticks.Advance(45000);
+      first.MainDlg().Timer1Timer();
+      first.MainDlg().StopBtnClick();
+    };
+    if (equalBefore) {
+      timeSession();
+      first.MainDlg().ULogBtnClick();
+      QCOMPARE(Count(ReadFileBytes(log), SessionLine), 1);
+    }
+    timeSession();
+    QVERIFY(QDir().mkdir(QString::fromStdString(ParamFileName(log) + ".x")));
+    QVERIFY(DeleteFile(ParamFileName(log)));
+    QVERIFY(
+        QDir().rename(QString::fromStdString(ParamFileName(log) + ".x"), QString::fromStdString(ParamFileName(log))));
+    std::string atTheBox;
+    F->Messages.AllowBoxes();
+    F->Messages.WhileShowingError = [&] { atTheBox = ReadFileBytes(Journal()); };
+    first.MainDlg().ULogBtnClick();
+    F->Messages.WhileShowingError = nullptr;
+    QVERIFY(atTheBox.find("AlreadyLogged=" + std::string(equalBefore ? "1" : "0")) != std::string::npos);
+    QCOMPARE(Count(ReadFileBytes(log), SessionLine), equalBefore ? 2 : 1);
+    F->App.reset();
+    // As the run left it; the parameter file can be written again.
+    WriteFileBytes(Journal(), atTheBox);
+    QVERIFY(QDir().rmdir(QString::fromStdString(ParamFileName(log))));
+
+    F->Messages.Clear();
+    F->Messages.AllowBoxes(false);
+    TTickwellApp& second = F->Start();
+    QCOMPARE(second.State().SessionStart, 0.0);
+    QVERIFY(F->Messages.Shown().empty());
+    QVERIFY(!FileExists(Journal()));
+    second.MainDlg().ULogBtnClick();
+    QCOMPARE(Count(ReadFileBytes(log), SessionLine), equalBefore ? 2 : 1);
   }
 
  private:
