@@ -10,14 +10,25 @@
 // Then it waits, the bar still up, for whatever the test sends it. A message box
 // is printed as "box <text>" instead, so the test sees it in place of "ready".
 //
-// Usage: test_kill_child HOME FIRST SECOND TAIL
+// With UPDATE, it then closes the bar and presses Update Log at once, to be
+// killed in it: "at-call:N" sets TICKWELL_KILL_AT_CALL to N for the update
+// (the preloaded kill library then ends it at its N-th file operation),
+// "after-us:D" has SIGKILL raised D microseconds after the update began. When
+// the update got to its end it prints "updated <microseconds it took>" and
+// ends.
+//
+// Usage: test_kill_child HOME FIRST SECOND TAIL [UPDATE]
 
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <thread>
 
 #include "../support/testservices.h"
 #include "platform/datetime.h"
@@ -57,8 +68,10 @@ int main(int argc, char* argv[]) {
   const int first = args.value(2).toInt(&ok[0]);
   const int second = args.value(3).toInt(&ok[1]);
   const int tail = args.value(4).toInt(&ok[2]);
-  if (args.size() != 5 || !ok[0] || !ok[1] || !ok[2] || first < 0 || second < 0 || tail < 0) {
-    std::fputs("usage: test_kill_child HOME FIRST SECOND TAIL\n", stderr);
+  const QString update = args.value(5);
+  if (args.size() < 5 || args.size() > 6 || !ok[0] || !ok[1] || !ok[2] || first < 0 || second < 0 || tail < 0 ||
+      (!update.isEmpty() && !update.startsWith("at-call:") && !update.startsWith("after-us:"))) {
+    std::fputs("usage: test_kill_child HOME FIRST SECOND TAIL [at-call:N|after-us:D]\n", stderr);
     return 2;
   }
   // As the program: the main window is hidden while the bar is up.
@@ -104,6 +117,31 @@ int main(int argc, char* argv[]) {
     QByteArray line = "ready " + QByteArray::number(state.SessionStart, 'g', 17);
     for (const std::int32_t secs : state.TimerSecs) line += " " + QByteArray::number(secs);
     PrintLine(line);
+    if (update.isEmpty()) return;
+    bar.TimerBtnOkClick();
+    QMetaObject::invokeMethod(
+        &app.MainDlg(),
+        [&] {
+          const QString value = update.section(':', 1);
+          if (update.startsWith("at-call:")) {
+            setenv("TICKWELL_KILL_AT_CALL", value.toUtf8().constData(), 1);
+          } else {
+            const auto delay = std::chrono::microseconds(value.toLongLong());
+            std::thread([delay] {
+              std::this_thread::sleep_for(delay);
+              std::raise(SIGKILL);
+            }).detach();
+          }
+          const auto begin = std::chrono::steady_clock::now();
+          app.MainDlg().ULogBtnClick();
+          const auto took =
+              std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin);
+          unsetenv("TICKWELL_KILL_AT_CALL");
+          PrintLine("updated " + QByteArray::number(static_cast<qlonglong>(took.count())));
+          // Gone before anything else touches the files.
+          std::_Exit(0);
+        },
+        Qt::QueuedConnection);
   };
 
   // The bar runs its own modal loop: what happens on it is started from there.

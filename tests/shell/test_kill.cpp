@@ -5,8 +5,10 @@
 #include <QTest>
 #include <cmath>
 #include <numeric>
+#include <random>
 
 #include "log/logreader.h"
+#include "log/logwriter.h"
 #include "platform/paths.h"
 #include "shell/journal.h"
 #include "shellfixture.h"
@@ -92,7 +94,165 @@ class TestKill : public QObject {
     StartAgainAndUpdateOnce(read.Journal);
   }
 
+  // Update Log killed before each of its file operations in turn (the journal's
+  // commit mark, the report, the parameter file, the journal's removal): the
+  // next start, and Update Log when it offers the session, leave it in the log
+  // exactly once.
+  void updateKilledAtEveryFileOperation_data() {
+    QTest::addColumn<bool>("equalBefore");
+    QTest::addRow("new session") << false;
+    QTest::addRow("the log holds an equal session") << true;
+  }
+  void updateKilledAtEveryFileOperation() {
+    QFETCH(bool, equalBefore);
+    int operations = 0, offered = 0, notOffered = 0;
+    for (int call = 1;; ++call) {
+      QVERIFY2(call < 200, "the update never got to its end");
+      const TUpdateRun run = RunUpdate(equalBefore, "at-call:" + QString::number(call), true);
+      QVERIFY(run.Ended);
+      if (!run.Killed) {
+        QCOMPARE(PatsSessions(), equalBefore ? 2 : 1);
+        QVERIFY(!FileExists(Journal()));
+        operations = call - 1;
+        break;
+      }
+      bool wasOffered = false;
+      StartAgainAfterTheKill(equalBefore, wasOffered);
+      ++(wasOffered ? offered : notOffered);
+      if (QTest::currentTestFailed()) return;
+    }
+    // Killed before the report was in place the session is offered again; after
+    // it, it is not.
+    QVERIFY(offered > 0 && notOffered > 0);
+    qInfo("Update Log killed at each of its %d file operations: offered again %d times, found in the log %d times",
+          operations, offered, notOffered);
+  }
+
+  void updateKilledAtRandomMoments() {
+    // How long an update takes here, so that the kills fall across all of it.
+    const TUpdateRun timed = RunUpdate(false, "after-us:100000000", false);
+    QVERIFY(timed.Ended && !timed.Killed);
+    std::mt19937 random(20261222);
+    std::uniform_int_distribution<qint64> delay(0, std::max<qint64>(timed.TookUs * 3 / 2, 1));
+    int killed = 0, offered = 0;
+    constexpr int Runs = 200;
+    for (int i = 0; i < Runs; ++i) {
+      const bool equalBefore = i % 2 == 1;
+      const TUpdateRun run = RunUpdate(equalBefore, "after-us:" + QString::number(delay(random)), false);
+      QVERIFY(run.Ended);
+      if (run.Killed) ++killed;
+      bool wasOffered = false;
+      StartAgainAfterTheKill(equalBefore, wasOffered);
+      if (wasOffered) ++offered;
+      if (QTest::currentTestFailed()) return;
+    }
+    QVERIFY(killed > 0);
+    qInfo("%d updates, %d killed at random within %lld us; the session was offered again after %d", Runs, killed,
+          static_cast<long long>(timed.TookUs * 3 / 2), offered);
+  }
+
  private:
+  struct TUpdateRun {
+    bool Ended = false;   // the run ended one way or another
+    bool Killed = false;  // by SIGKILL, before it said it was done
+    qint64 TookUs = 0;    // how long the update took, when it was done
+  };
+
+  // A fresh home (with a log that holds Lee's session, and Pat's session as
+  // the run will time it when equalBefore); a run there times its session
+  // and presses Update Log, to be killed as update says.
+  TUpdateRun RunUpdate(bool equalBefore, const QString& update, bool preload) {
+    if (F) F->Destroy();
+    F = std::make_unique<TShellFixture>();
+    QDir::setCurrent(F->Home.path());
+    auto table = std::make_unique<TEntryTable>();
+    int count = 0;
+    (*table)[static_cast<std::size_t>(count++)] =
+        MakeSessionEntry("Lee", EncodeDateTime(1996, 3, 1, 9, 0), {60, 0, 0, 0});
+    if (equalBefore) (*table)[static_cast<std::size_t>(count++)] = TimedSession();
+    SortEntries(*table, count);
+    WriteFileBytes(F->InHome("default.log"), BuildReport(*table, count, TLogSnapshot{}, DefaultRegional()));
+
+    TUpdateRun run;
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("TICKWELL_KILL_AT_CALL");
+    if (preload) {
+      env.insert("LD_PRELOAD", TICKWELL_KILL_SHIM);
+      // The preloaded library comes ahead of the sanitizers' runtime.
+      const QString asan = env.value("ASAN_OPTIONS");
+      env.insert("ASAN_OPTIONS", asan + (asan.isEmpty() ? "" : ":") + "verify_asan_link_order=0");
+    }
+    child.setProcessEnvironment(env);
+    child.start(TICKWELL_KILL_CHILD, {F->Home.path(), QString::number(FirstSecs), QString::number(SecondSecs),
+                                      QString::number(TailMs), update});
+    if (!child.waitForStarted(10000) || !child.waitForFinished(60000)) {
+      child.kill();
+      child.waitForFinished(10000);
+      return run;
+    }
+    run.Ended = true;
+    const QStringList lines = QString::fromUtf8(child.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    if (lines.isEmpty() || !lines[0].startsWith("ready ")) {
+      qWarning("the run reported: %s", qPrintable(lines.join(" | ")));
+      run.Ended = false;
+      return run;
+    }
+    const bool updated = lines.size() >= 2 && lines[1].startsWith("updated ");
+    run.Killed = !updated && child.exitStatus() == QProcess::CrashExit;
+    if (!updated && !run.Killed) run.Ended = false;
+    if (updated) run.TookUs = lines[1].section(' ', 1).toLongLong();
+    return run;
+  }
+
+  static TLogEntry TimedSession() {
+    return MakeSessionEntry("Pat", EncodeDateTime(1996, 3, 2, 21, 5), {FirstSecs, SecondSecs, 0, 0});
+  }
+
+  // Pat's sessions begun when the run's began, in a log that must read back
+  // whole with Lee's session beside them. (A run killed before the commit
+  // mark leaves the journal of its last write, up to half a minute behind.)
+  int PatsSessions() {
+    auto table = std::make_unique<TEntryTable>();
+    std::int16_t count = 0;
+    TTestMessages quiet;
+    const TRegional regional = DefaultRegional();
+    TReadContext context{quiet, regional, 1996};
+    try {
+      if (!ReadLog(F->InHome("default.log"), *table, count, context)) return -1;
+    } catch (const EProgramError& error) {
+      qWarning("the log does not read back: %s", error.Message().c_str());
+      return -1;
+    }
+    int pats = 0, lees = 0;
+    for (int i = 0; i < count; ++i) {
+      const TLogEntry& entry = (*table)[static_cast<std::size_t>(i)];
+      if (entry.Name == "Lee") ++lees;
+      if (entry.Name == "Pat" && entry.Started == TimedSession().Started) ++pats;
+    }
+    return lees == 1 && pats + lees == count ? pats : -1;
+  }
+
+  void StartAgainAfterTheKill(bool equalBefore, bool& offered) {
+    const int before = equalBefore ? 1 : 0;
+    const int afterKill = PatsSessions();
+    QVERIFY2(afterKill == before || afterKill == before + 1, std::to_string(afterKill).c_str());
+    F->Messages.AllowBoxes();
+    TTickwellApp& app = F->Start();
+    offered = app.State().SessionStart > 0.0;
+    // Offered again exactly when the log does not hold it yet.
+    QCOMPARE(offered, afterKill == before);
+    if (offered) {
+      const std::int64_t lost = Total(TimedSession().Secs) - Total(app.State().TimerSecs);
+      QVERIFY2(lost >= 0 && lost <= 30, std::to_string(lost).c_str());
+      app.MainDlg().ULogBtnClick();
+    }
+    QCOMPARE(PatsSessions(), before + 1);
+    QVERIFY(!FileExists(Journal()));
+    F->Destroy();
+  }
+
   std::string Journal() const { return JournalPath(F->HomeDir()); }
 
   // Starts the run in the fixture's home and waits until it has timed its
