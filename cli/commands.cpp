@@ -56,9 +56,11 @@ const char* const UsageText =
     "      Opens a session on timer N (1 to 4, default 1) now, kept in the\n"
     "      state file LOG.session until stop. Refused while one is open.\n"
     "  stop LOG [--by-name]\n"
-    "      Ends the open session: the whole seconds since its start go on its\n"
-    "      timer and the session is added to LOG as update adds it. The state\n"
-    "      file is removed only once the log holds the session.\n"
+    "      Ends the open session: the whole seconds since its start (measured\n"
+    "      in seconds since the epoch, unmoved by summer time or a new time\n"
+    "      zone) go on its timer and the session is added to LOG as update adds\n"
+    "      it. The state file is removed only once the log holds the session; a\n"
+    "      stop repeated after a failure or a kill adds it exactly once.\n"
     "  check LOG\n"
     "      Reads LOG as an update would and prints the number of sessions, the\n"
     "      capacity (ok, almost full above 795 sessions, full at 800) and every\n"
@@ -78,7 +80,8 @@ const char* const UsageText =
     "\n"
     "Environment:\n"
     "  TICKWELL_LOG_NOW=\"YYYY-MM-DD hh:mm:ss\"\n"
-    "      For testing: the current local date and time the commands use.\n";
+    "      For testing: the current local date and time the commands use (in\n"
+    "      the zone of TZ, or with its offset from UTC: \"+01:00\", \"Z\").\n";
 
 namespace {
 
