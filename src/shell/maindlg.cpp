@@ -753,16 +753,20 @@ bool TMainDlg::FormClose(bool ask) {
     // A termination signal while the question was open has ended the program.
     if (Closed_) return true;
     if (update) {
+      TUpdateFailure failure = TUpdateFailure::None;
       try {
-        UpdateLog(State_.LogPath, Log_);
+        UpdateLog(State_.LogPath, Log_, &failure);
       } catch (const std::exception& error) {
-        // The log could not be read back or its parameters written: the
-        // window stays open with nothing saved, so a later close asks again.
-        Journal_.OnUpdated();
         Services_.Messages.Error(Caption, error.what());
-        return false;
+        failure = TUpdateFailure::NothingWritten;
       }
+      // A report that could not be written leaves the session in the
+      // journal for the next start, and the close goes on.
       Journal_.OnUpdated();
+      // The log could not be read back or was refused, and nothing was
+      // written: the window stays open with nothing saved and the session
+      // pending, so a later close asks again. UpdateLog has said why.
+      if (failure == TUpdateFailure::NothingWritten) return false;
     } else {
       Journal_.OnCloseNo();
     }

@@ -10,6 +10,7 @@
 #include "dialogs/svcfees.h"
 #include "platform/inifile.h"
 #include "platform/paths.h"
+#include "shell/journal.h"
 #include "shellfixture.h"
 
 namespace {
@@ -227,6 +228,93 @@ class TestMainDlg : public QObject {
              (TShownMessage{TShownMessage::Error, "Tickwell", "An error occurred writing x.log"}));
     QCOMPARE(TIniFile(F->InHome("tickwell.ini")).ReadString("Tickwell", "LogFile", ""), app.State().LogPath);
     QVERIFY(!app.State().EntryTable);
+  }
+
+  // The log cannot be read back: nothing is written, and the close stops with
+  // the window open, nothing saved and the session pending; the next close
+  // asks again.
+  void closeStopsWhenTheLogCannotBeRead_data() {
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("error");
+    QTest::addRow("a damaged session line") << "03/01/96 10:00 Pat 0:10:00\r\n"
+                                            << "default.log, line 18: damaged session line";
+    QTest::addRow("a session line without its times") << "03/01/96 10:00 Pat\r\n"
+                                                      << "default.log, line 18: damaged session line";
+  }
+  void closeStopsWhenTheLogCannotBeRead() {
+    QFETCH(QString, damage);
+    QFETCH(QString, error);
+    TTickwellApp& app = F->Start();
+    TMainDlg& main = app.MainDlg();
+    const std::string log = app.State().LogPath;
+    const std::string damaged = ReadFileBytes(TICKWELL_TEST_DATA "/three_sessions_by_date.log") + damage.toStdString();
+    WriteFileBytes(log, damaged);
+    app.TimerBtnDlg().TimerBtnClick(0);
+    F->Ticks.Advance(3000);
+    main.Timer1Timer();
+    const std::string ini = F->InHome("tickwell.ini");
+    QVERIFY(!FileExists(ini));
+    F->Messages.ExpectQuestion(true);
+    F->Messages.AllowBoxes();
+    main.show();
+
+    QVERIFY(!main.close());
+    QCOMPARE(F->Messages.Shown(),
+             (std::vector<TShownMessage>{{TShownMessage::Question, "Tickwell", UpdateQuestion},
+                                         {TShownMessage::Error, "Tickwell", error.toStdString()}}));
+    QVERIFY(main.isVisible());
+    QVERIFY(!main.Closed());
+    QVERIFY(app.State().SessionStart > 0.0);
+    QCOMPARE(app.State().TimerSecs[0], 3);
+    QCOMPARE(ReadFileBytes(log), damaged);
+    QVERIFY(!FileExists(ini));
+    QVERIFY(app.State().EntryTable);
+    QVERIFY(FileExists(JournalPath(F->HomeDir())));
+
+    // Asked again; No ends the program.
+    F->Messages.Clear();
+    F->Messages.ExpectQuestion(false);
+    QVERIFY(main.close());
+    QCOMPARE(F->Messages.Shown(), (std::vector<TShownMessage>{{TShownMessage::Question, "Tickwell", UpdateQuestion}}));
+    QVERIFY(main.Closed());
+    QVERIFY(FileExists(ini));
+    QCOMPARE(ReadFileBytes(log), damaged);
+  }
+
+  // The report cannot be written: the close goes on, and the session waits
+  // in its journal, so the next start has it pending again.
+  void sessionOfAFailedCloseComesBackAtTheNextStart() {
+    TTickwellApp& first = F->Start();
+    first.MainDlg().findChild<QComboBox*>("UserName")->setEditText("Pat");
+    first.TimerBtnDlg().TimerBtnClick(0);
+    F->Ticks.Advance(5000);
+    first.MainDlg().Timer1Timer();
+    const TDateTime started = first.State().SessionStart;
+    const QString dir = F->Home.path() + "/gone";
+    QVERIFY(QDir().mkdir(dir));
+    first.State().LogPath = (dir + "/x.log").toStdString();
+    QVERIFY(QDir(dir).removeRecursively());
+    F->Messages.ExpectQuestion(true);
+    F->Messages.AllowBoxes();
+    QVERIFY(first.MainDlg().close());
+    QVERIFY(first.MainDlg().Closed());
+    QCOMPARE(F->Messages.Shown().at(1).Text, std::string("An error occurred writing x.log"));
+    QVERIFY(FileExists(JournalPath(F->HomeDir())));
+    F->App.reset();
+
+    // The log is back where the session was timed for.
+    QVERIFY(QDir().mkdir(dir));
+    F->Messages.Clear();
+    TStartOptions options;
+    options.LogArgument = (dir + "/x.log").toStdString();
+    TTickwellApp& second = F->Start(options);
+    QCOMPARE(second.State().SessionStart, started);
+    QCOMPARE(second.State().TimerSecs[0], 5);
+    QCOMPARE(F->Messages.Shown().size(), std::size_t(1));
+    QCOMPARE(F->Messages.Shown()[0].Kind, TShownMessage::Information);
+    second.MainDlg().ULogBtnClick();
+    QVERIFY(ReadFileBytes((dir + "/x.log").toStdString()).find("\r\n03/02/96 21:05 Pat ") != std::string::npos);
+    QVERIFY(!FileExists(JournalPath(F->HomeDir())));
   }
 
   void settingsRoundTrip() {
