@@ -41,8 +41,9 @@ void TLogFileCommands::PendingSessionQuestion() {
                            MaxMessageChars)))
     return;
   // The command goes on whatever the update did; it reported its own failure.
+  // A session it added leaves the timers as the Update Log command does.
   const std::string current = Log.State.LogPath;
-  UpdateLog(current, Log);
+  if (UpdateLog(current, Log) && ClearTimers) ClearTimers();
 }
 
 void TLogFileCommands::NewLogFile() {

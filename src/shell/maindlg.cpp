@@ -187,7 +187,7 @@ TMainDlg::TMainDlg(TSharedState& state, TShellServices services, const TStartOpt
                  return TJournalContext{UserName(), State_.LogPath};
                }),
       Log_{state, *this, Services_.Messages, Services_.Clock, Services_.Regional},
-      FileCommands_{Log_, Services_.FileDialog, options.HomeDir} {
+      FileCommands_{Log_, Services_.FileDialog, options.HomeDir, [this] { ClearBtnClick(); }} {
   CreateControls();
   CreateMenus();
   FormCreate(options);

@@ -54,6 +54,7 @@ class TestLogFiles : public QObject {
   TRegional Regional_;
   std::unique_ptr<TLogContext> Context_;
   std::unique_ptr<TLogFileCommands> Commands_;
+  int Cleared_ = 0;  // how often the commands cleared the timers
 
   std::string PathOf(const QString& name) const { return Dir_->filePath(name).toStdString(); }
 
@@ -114,7 +115,15 @@ class TestLogFiles : public QObject {
     Messages_ = std::make_unique<TTestMessages>();
     Dialog_ = std::make_unique<TTestFileDialog>();
     Context_ = std::make_unique<TLogContext>(TLogContext{State_, *Host_, *Messages_, Clock_, Regional_});
-    Commands_ = std::make_unique<TLogFileCommands>(TLogFileCommands{*Context_, *Dialog_, Dir_->path().toStdString()});
+    Cleared_ = 0;
+    // As the Clear command does.
+    const auto clearTimers = [this] {
+      ++Cleared_;
+      State_.SessionStart = 0.0;
+      State_.TimerSecs.fill(0);
+    };
+    Commands_ = std::make_unique<TLogFileCommands>(
+        TLogFileCommands{*Context_, *Dialog_, Dir_->path().toStdString(), clearTimers});
     MakeLog(PathOf("current.log"));
     State_.LogPath = PathOf("current.log");
   }
@@ -180,17 +189,36 @@ class TestLogFiles : public QObject {
     QCOMPARE(State_.SessionStart, 0.0);
     QCOMPARE(State_.LogPath, PathOf("current.log"));
     QVERIFY(Host_->Loaded.empty());
+    QCOMPARE(Cleared_, 1);
   }
 
-  // Only the update: the timer values stay and the options stay marked as changed.
-  void YesUpdatesAndNothingElse() {
+  // The added session leaves the timers, as after the Update Log command; the
+  // options stay marked as changed.
+  void YesClearsTheTimersOfTheAddedSession_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addRow("new") << "new";
+    QTest::addRow("open") << "open";
+  }
+  void YesClearsTheTimersOfTheAddedSession() {
+    QFETCH(QString, command);
     StartSession();
     State_.LogDirty = true;
     Messages_->ExpectQuestion(true);
     Dialog_->ExpectChoice(std::nullopt);
-    Commands_->OpenLog();
-    QCOMPARE(State_.TimerSecs, (std::array<std::int32_t, 4>{600, 0, 0, 0}));
+    Run(command);
+    QCOMPARE(Cleared_, 1);
+    QCOMPARE(State_.TimerSecs, (std::array<std::int32_t, 4>{0, 0, 0, 0}));
     QVERIFY(State_.LogDirty);
+  }
+
+  // No keeps the session pending with its timers.
+  void NoKeepsTheTimers() {
+    StartSession();
+    Messages_->ExpectQuestion(false);
+    Dialog_->ExpectChoice(std::nullopt);
+    Commands_->NewLogFile();
+    QCOMPARE(Cleared_, 0);
+    QCOMPARE(State_.TimerSecs, (std::array<std::int32_t, 4>{600, 0, 0, 0}));
   }
 
   void FailedUpdateStillShowsTheDialog() {
@@ -203,6 +231,9 @@ class TestLogFiles : public QObject {
     QVERIFY(Messages_->Shown().size() >= 2);
     QCOMPARE(Messages_->Shown().back().Kind, TShownMessage::Error);
     QVERIFY(State_.SessionStart > 0.0);
+    // The session was not added: its timers stay.
+    QCOMPARE(Cleared_, 0);
+    QCOMPARE(State_.TimerSecs, (std::array<std::int32_t, 4>{600, 0, 0, 0}));
   }
 
   void NoThenOpenAnotherLogTakesTheSessionThere() {

@@ -523,6 +523,46 @@ class TestMainDlg : public QObject {
     QCOMPARE(ReadFileBytes(other) == "some text\r\n", !overwrite);
   }
 
+  // Yes at the pending-session question adds the session to the old log and
+  // clears its timers there, so the next session in the new log bills only
+  // its own seconds.
+  void sessionAddedAtTheSwitchIsNotBilledAgain_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addRow("New Log File") << "NewLogFile1";
+    QTest::addRow("Open Log") << "OpenLog1";
+  }
+  void sessionAddedAtTheSwitchIsNotBilledAgain() {
+    QFETCH(QString, command);
+    const std::string other = F->InHome("other.log");
+    if (command == "OpenLog1") WriteFileBytes(other, ReadFileBytes(TICKWELL_TEST_DATA "/empty_prodigy.log"));
+    TTickwellApp& app = F->Start();
+    TMainDlg& main = app.MainDlg();
+    const std::string first = app.State().LogPath;
+    main.findChild<QComboBox*>("UserName")->setEditText("Pat");
+    app.TimerBtnDlg().TimerBtnClick(0);
+    F->Ticks.Advance(6000);
+    main.Timer1Timer();
+    F->Messages.ExpectQuestion(true);
+    F->FileDialog.ExpectChoice(other);
+    Action(main, command.toLatin1())->trigger();
+    QCOMPARE(app.State().LogPath, other);
+    QVERIFY(ReadFileBytes(first).find(" Pat ") != std::string::npos);
+    QCOMPARE(app.State().TimerSecs, (std::array<std::int32_t, 4>{0, 0, 0, 0}));
+    QCOMPARE(Edit(main, "TimerVal1")->text(), QString("0:00:00"));
+    QCOMPARE(app.State().SessionStart, 0.0);
+    QVERIFY(!FileExists(JournalPath(F->HomeDir())));
+
+    // The next session, in the new log: its 4 seconds alone.
+    app.TimerBtnDlg().TimerBtnClick(0);
+    F->Ticks.Advance(4000);
+    main.Timer1Timer();
+    main.ULogBtnClick();
+    const std::string report = ReadFileBytes(other);
+    QVERIFY2(report.find(" Pat ") != std::string::npos, report.c_str());
+    QVERIFY2(report.find("0:00:04") != std::string::npos, report.c_str());
+    QVERIFY2(report.find("0:00:10") == std::string::npos, report.c_str());
+  }
+
   void failedUpdateKeepsTheSessionPending() {
     TTickwellApp& app = F->Start();
     TMainDlg& main = app.MainDlg();
