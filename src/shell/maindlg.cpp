@@ -436,7 +436,14 @@ void TMainDlg::SetStayOnTopChecked(bool checked) { StayOnTop1_->setChecked(check
 void TMainDlg::TimerPressed(int /*index*/) { Journal_.OnPress(); }
 
 void TMainDlg::Timer1Timer() {
+  const bool pending = State_.SessionStart > 0.0;
   Clock_.Timer1Timer();
+  // Seconds counted after a Clear began a session: journaled at once, as a
+  // press begins one.
+  if (!pending && State_.SessionStart > 0.0) {
+    Journal_.OnPress();
+    return;
+  }
   Journal_.OnTick(Services_.Ticks.GetTickCount());
 }
 

@@ -212,6 +212,41 @@ class TestMainDlg : public QObject {
     QVERIFY(!app.State().EntryTable);
   }
 
+  // Clear with the timer running: it goes on counting, and the seconds it
+  // counts after the Clear are a pending session that Exit asks about. A
+  // Clear of a stopped timer leaves nothing to ask about.
+  void exitAsksAboutSecondsCountedAfterClear_data() {
+    QTest::addColumn<bool>("running");
+    QTest::addRow("timer running at the Clear") << true;
+    QTest::addRow("timer stopped before the Clear") << false;
+  }
+  void exitAsksAboutSecondsCountedAfterClear() {
+    QFETCH(bool, running);
+    TTickwellApp& app = F->Start();
+    TMainDlg& main = app.MainDlg();
+    const std::string log = app.State().LogPath;
+    main.findChild<QComboBox*>("UserName")->setEditText("Pat");
+    app.TimerBtnDlg().TimerBtnClick(0);
+    F->Ticks.Advance(3000);
+    main.Timer1Timer();
+    if (!running) main.StopBtnClick();
+    main.ClearBtnClick();
+    QVERIFY(!FileExists(JournalPath(F->HomeDir())));
+    F->Ticks.Advance(2000);
+    F->Clock.AdvanceSeconds(5);
+    main.Timer1Timer();
+    QCOMPARE(app.State().SessionStart > 0.0, running);
+    // Journaled at once, like any pending session.
+    QCOMPARE(FileExists(JournalPath(F->HomeDir())), running);
+
+    if (running) F->Messages.ExpectQuestion(true);
+    QVERIFY(main.close());
+    QCOMPARE(F->Messages.Shown().size(), std::size_t(running ? 1 : 0));
+    const std::string report = ReadFileBytes(log);
+    QCOMPARE(report.find("\r\n03/02/96 21:05 Pat ") != std::string::npos, running);
+    if (running) QVERIFY2(report.find("Pat        0:00:02") != std::string::npos, report.c_str());
+  }
+
   // The update reports its own failure; the close goes on and saves the settings.
   void closeGoesOnWhenTheUpdateFails() {
     TTickwellApp& app = F->Start();
