@@ -1,5 +1,6 @@
 #include "dialogs/logfiles.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QString>
 
@@ -18,6 +19,13 @@ bool SameFile(const std::string& expanded, const std::string& other) {
   const QString a = QFileInfo(QString::fromStdString(expanded)).canonicalFilePath();
   const QString b = QFileInfo(QString::fromStdString(other)).canonicalFilePath();
   return !a.isEmpty() && a == b;
+}
+
+// Into the desktop's trash, so that a wrong choice in the file dialog can be
+// undone; deleted where there is no trash. A failure passes in silence.
+void Discard(const std::string& path) {
+  if (QFile::moveToTrash(QString::fromStdString(path))) return;
+  DeleteFile(path);
 }
 
 }  // namespace
@@ -74,7 +82,7 @@ void TLogFileCommands::RemoveLog() {
   // did not. A log named like the active one but with another extension
   // shares its parameter file; that one stays, or the active log would lose
   // its fees and options.
-  DeleteFile(*path);
+  Discard(*path);
   const std::string params = ParamFileName(ExpandFileName(*path));
-  if (!SameFile(params, ParamFileName(active))) DeleteFile(params);
+  if (!SameFile(params, ParamFileName(active))) Discard(params);
 }

@@ -18,6 +18,8 @@ struct TLogFileCommands {
 
   void NewLogFile();
   void OpenLog();
+  // The chosen log and its parameter file go to the desktop's trash (deleted
+  // where there is none); never the current log.
   void RemoveLog();
 
   // The file dialog's set-up for each command.

@@ -56,7 +56,15 @@ class TestLogFiles : public QObject {
   std::unique_ptr<TLogFileCommands> Commands_;
   int Cleared_ = 0;  // how often the commands cleared the timers
 
+  QByteArray StartHome_;
+  QByteArray StartDataHome_;
+
   std::string PathOf(const QString& name) const { return Dir_->filePath(name).toStdString(); }
+  QString TrashHome() const { return Dir_->filePath("home/.local/share"); }
+  // The names in the trash's files folder.
+  QStringList Trashed() const {
+    return QDir(TrashHome() + "/Trash/files").entryList(QDir::Files | QDir::Hidden, QDir::Name);
+  }
 
   // The names of the sessions a log holds, newest first.
   std::vector<std::string> Sessions(const std::string& path) {
@@ -109,6 +117,13 @@ class TestLogFiles : public QObject {
     StartDir_ = QDir::currentPath();
     Dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(Dir_->isValid());
+    // A home of the test's own, on the logs' file system, whose trash takes
+    // what Remove Log removes.
+    StartHome_ = qgetenv("HOME");
+    StartDataHome_ = qgetenv("XDG_DATA_HOME");
+    QVERIFY(QDir(Dir_->path()).mkpath("home/.local/share"));
+    qputenv("HOME", QFile::encodeName(Dir_->filePath("home")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(TrashHome()));
     State_ = TSharedState{};
     State_.EntryTable = std::make_unique<TEntryTable>();
     Host_ = std::make_unique<THost>(State_);
@@ -129,6 +144,8 @@ class TestLogFiles : public QObject {
   }
   void cleanup() {
     QDir::setCurrent(StartDir_);
+    qputenv("HOME", StartHome_);
+    qputenv("XDG_DATA_HOME", StartDataHome_);
     Commands_.reset();
     Context_.reset();
     Dialog_.reset();
@@ -357,6 +374,53 @@ class TestLogFiles : public QObject {
     QVERIFY(FileExists(PathOf("current.log")));
     QVERIFY(FileExists(PathOf("current.lgi")));
     QCOMPARE(State_.LogPath, PathOf("current.log"));
+  }
+
+  // A removed log and its parameter file wait in the trash, whole, with the
+  // trash's note of where they came from, so the removal can be undone.
+  void RemoveMovesToTheTrash_data() {
+    QTest::addColumn<bool>("withParams");
+    QTest::addRow("with its parameter file") << true;
+    QTest::addRow("without one") << false;
+  }
+  void RemoveMovesToTheTrash() {
+    QFETCH(bool, withParams);
+    MakeLog(PathOf("old.log"));
+    if (!withParams) QVERIFY(DeleteFile(PathOf("old.lgi")));
+    const std::string logBytes = ReadFileBytes(PathOf("old.log"));
+    const std::string paramBytes = ReadFileBytes(PathOf("old.lgi"));
+    Messages_->AllowBoxes(false);
+    Dialog_->ExpectChoice(PathOf("old.log"));
+    Commands_->RemoveLog();
+
+    CheckShown({});
+    QVERIFY(!FileExists(PathOf("old.log")));
+    QVERIFY(!FileExists(PathOf("old.lgi")));
+    QCOMPARE(Trashed(), withParams ? QStringList({"old.lgi", "old.log"}) : QStringList({"old.log"}));
+    const QString files = TrashHome() + "/Trash/files/";
+    QCOMPARE(ReadFileBytes((files + "old.log").toStdString()), logBytes);
+    if (withParams) QCOMPARE(ReadFileBytes((files + "old.lgi").toStdString()), paramBytes);
+    const std::string info = ReadFileBytes((TrashHome() + "/Trash/info/old.log.trashinfo").toStdString());
+    QVERIFY2(info.find("Path=" + PathOf("old.log")) != std::string::npos, info.c_str());
+    QVERIFY(FileExists(PathOf("current.log")));
+    QVERIFY(FileExists(PathOf("current.lgi")));
+  }
+
+  // Where no trash can be had, the files are deleted as before.
+  void RemoveWithoutATrashDeletes() {
+    MakeLog(PathOf("old.log"));
+    const QString notAFolder = Dir_->filePath("data-is-a-file");
+    WriteFileBytes(notAFolder.toStdString(), "x");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(notAFolder));
+    Messages_->AllowBoxes(false);
+    Dialog_->ExpectChoice(PathOf("old.log"));
+    Commands_->RemoveLog();
+
+    CheckShown({});
+    QVERIFY(!FileExists(PathOf("old.log")));
+    QVERIFY(!FileExists(PathOf("old.lgi")));
+    QVERIFY(FileExists(PathOf("current.log")));
+    QVERIFY(Trashed().isEmpty());
   }
 
   void RemoveTheActiveLogIsRefused_data() {
