@@ -59,7 +59,7 @@ void TLogFileCommands::NewLogFile() {
   const auto path = FileDialog.Execute(DialogSetup("Tickwell - New Log File", false));
   if (!path) return;
   if (!CreateLog(*path, Log))
-    Log.Messages.Error(Caption, CutText("An error occurred creating " + *path, MaxMessageChars));
+    Log.Messages.Error(Caption, FitName("An error occurred creating ", *path, "", MaxMessageChars));
 }
 
 void TLogFileCommands::OpenLog() {
@@ -67,7 +67,7 @@ void TLogFileCommands::OpenLog() {
   const auto path = FileDialog.Execute(DialogSetup("Tickwell - Open Log File", true));
   if (!path) return;
   if (!Log.Host.LoadLogParams(*path))
-    Log.Messages.Error(Caption, CutText("An error occurred opening " + *path, MaxMessageChars));
+    Log.Messages.Error(Caption, FitName("An error occurred opening ", *path, "", MaxMessageChars));
 }
 
 void TLogFileCommands::RemoveLog() {

@@ -292,10 +292,28 @@ class TestLogFiles : public QObject {
     QCOMPARE(Host_->Params.CmdLine, std::string());
   }
 
+  // A message that ends with a path keeps its sentence in at most 127
+  // characters: a long path loses its middle, and keeps its beginning and
+  // the file's name.
+  static void CheckPathMessage(const std::string& text, const std::string& sentence, const std::string& path) {
+    QVERIFY2(TextLength(text) <= 127, text.c_str());
+    if (TextLength(sentence + path) <= 127) {
+      QCOMPARE(text, sentence + path);
+      return;
+    }
+    const std::string ellipsis = "\xE2\x80\xA6";
+    const auto at = text.find(ellipsis);
+    QVERIFY2(at != std::string::npos, text.c_str());
+    QCOMPARE(TextLength(text), 127);
+    QCOMPARE(text.substr(0, at), sentence + path.substr(0, at - sentence.size()));
+    const std::string tail = text.substr(at + ellipsis.size());
+    QVERIFY2(tail.size() > 20 && path.ends_with(tail), text.c_str());
+  }
+
   void FailedOpenIsReported_data() {
     QTest::addColumn<QString>("name");
     QTest::addRow("short") << "other.log";
-    QTest::addRow("long path cut to 127") << QString(60, 'd') + "/" + QString(60, 'f') + ".log";
+    QTest::addRow("long path shortened in its middle") << QString(60, 'd') + "/" + QString(60, 'f') + ".log";
   }
   void FailedOpenIsReported() {
     QFETCH(QString, name);
@@ -303,7 +321,10 @@ class TestLogFiles : public QObject {
     Host_->LoadSucceeds = false;
     Dialog_->ExpectChoice(path);
     Commands_->OpenLog();
-    CheckShown({{TShownMessage::Error, "Tickwell", CutText("An error occurred opening " + path, 127)}});
+    QCOMPARE(Messages_->Shown().size(), std::size_t(1));
+    QCOMPARE(Messages_->Shown()[0].Kind, TShownMessage::Error);
+    QCOMPARE(Messages_->Shown()[0].Caption, std::string("Tickwell"));
+    CheckPathMessage(Messages_->Shown()[0].Text, "An error occurred opening ", path);
     QCOMPARE(State_.LogPath, PathOf("current.log"));
   }
 
@@ -339,7 +360,7 @@ class TestLogFiles : public QObject {
   void FailedNewIsReported_data() {
     QTest::addColumn<QString>("name");
     QTest::addRow("short") << "missing/new.log";
-    QTest::addRow("long path cut to 127") << "missing/" + QString(130, 'n') + ".log";
+    QTest::addRow("long path shortened in its middle") << "missing/" + QString(130, 'n') + ".log";
   }
   void FailedNewIsReported() {
     QFETCH(QString, name);
@@ -350,8 +371,7 @@ class TestLogFiles : public QObject {
     const TShownMessage& shown = Messages_->Shown()[0];
     QCOMPARE(shown.Kind, TShownMessage::Error);
     QCOMPARE(shown.Caption, std::string("Tickwell"));
-    QCOMPARE(shown.Text, CutText("An error occurred creating " + path, 127));
-    QVERIFY(TextLength(shown.Text) <= 127);
+    CheckPathMessage(shown.Text, "An error occurred creating ", path);
     QCOMPARE(State_.LogPath, PathOf("current.log"));
   }
 
