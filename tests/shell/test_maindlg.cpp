@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -263,6 +264,37 @@ class TestMainDlg : public QObject {
              (TShownMessage{TShownMessage::Error, "Tickwell", "An error occurred writing x.log"}));
     QCOMPARE(TIniFile(F->InHome("tickwell.ini")).ReadString("Tickwell", "LogFile", ""), app.State().LogPath);
     QVERIFY(!app.State().EntryTable);
+  }
+
+  // With the real message box: Esc at the close question neither ends the
+  // program nor drops the session; the Yes that follows adds it.
+  void escAtTheCloseQuestionIsNoAnswer() {
+    TQtMessages messages;
+    TStartOptions options;
+    options.HomeDir = F->HomeDir();
+    TTickwellApp app(
+        TShellServices{messages, F->FileDialog, F->Clock, F->Ticks, F->Screen, F->Starter, F->Help, DefaultRegional()},
+        options);
+    app.Start();
+    TShellFixture::Settle();
+    app.MainDlg().findChild<QComboBox*>("UserName")->setEditText("Pat");
+    app.TimerBtnDlg().TimerBtnClick(0);
+    F->Ticks.Advance(3000);
+    app.MainDlg().Timer1Timer();
+    QString askedAfterEsc;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) return;
+      QTest::keyClick(box, Qt::Key_Escape);
+      QCoreApplication::processEvents();
+      if (!box->isVisible()) return;
+      askedAfterEsc = box->text();
+      box->button(QMessageBox::Yes)->click();
+    });
+    QVERIFY(app.MainDlg().close());
+    QCOMPARE(askedAfterEsc, QString::fromStdString(UpdateQuestion));
+    QVERIFY(ReadFileBytes(app.State().LogPath).find("\r\n03/02/96 21:05 Pat ") != std::string::npos);
+    QCOMPARE(app.State().SessionStart, 0.0);
   }
 
   // The log cannot be read back: nothing is written, and the close stops with
