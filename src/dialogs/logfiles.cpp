@@ -1,5 +1,6 @@
 #include "dialogs/logfiles.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QString>
 
@@ -18,6 +19,13 @@ bool SameFile(const std::string& expanded, const std::string& other) {
   const QString a = QFileInfo(QString::fromStdString(expanded)).canonicalFilePath();
   const QString b = QFileInfo(QString::fromStdString(other)).canonicalFilePath();
   return !a.isEmpty() && a == b;
+}
+
+// Into the desktop's trash, so that a wrong choice in the file dialog can be
+// undone; deleted where there is no trash. A failure passes in silence.
+void Discard(const std::string& path) {
+  if (QFile::moveToTrash(QString::fromStdString(path))) return;
+  DeleteFile(path);
 }
 
 }  // namespace
@@ -41,8 +49,9 @@ void TLogFileCommands::PendingSessionQuestion() {
                            MaxMessageChars)))
     return;
   // The command goes on whatever the update did; it reported its own failure.
+  // A session it added leaves the timers as the Update Log command does.
   const std::string current = Log.State.LogPath;
-  UpdateLog(current, Log);
+  if (UpdateLog(current, Log) && ClearTimers) ClearTimers();
 }
 
 void TLogFileCommands::NewLogFile() {
@@ -50,7 +59,7 @@ void TLogFileCommands::NewLogFile() {
   const auto path = FileDialog.Execute(DialogSetup("Tickwell - New Log File", false));
   if (!path) return;
   if (!CreateLog(*path, Log))
-    Log.Messages.Error(Caption, CutText("An error occurred creating " + *path, MaxMessageChars));
+    Log.Messages.Error(Caption, FitName("An error occurred creating ", *path, "", MaxMessageChars));
 }
 
 void TLogFileCommands::OpenLog() {
@@ -58,7 +67,7 @@ void TLogFileCommands::OpenLog() {
   const auto path = FileDialog.Execute(DialogSetup("Tickwell - Open Log File", true));
   if (!path) return;
   if (!Log.Host.LoadLogParams(*path))
-    Log.Messages.Error(Caption, CutText("An error occurred opening " + *path, MaxMessageChars));
+    Log.Messages.Error(Caption, FitName("An error occurred opening ", *path, "", MaxMessageChars));
 }
 
 void TLogFileCommands::RemoveLog() {
@@ -73,7 +82,7 @@ void TLogFileCommands::RemoveLog() {
   // did not. A log named like the active one but with another extension
   // shares its parameter file; that one stays, or the active log would lose
   // its fees and options.
-  DeleteFile(*path);
+  Discard(*path);
   const std::string params = ParamFileName(ExpandFileName(*path));
-  if (!SameFile(params, ParamFileName(active))) DeleteFile(params);
+  if (!SameFile(params, ParamFileName(active))) Discard(params);
 }

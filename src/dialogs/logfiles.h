@@ -11,9 +11,15 @@ struct TLogFileCommands {
   TLogContext& Log;
   IFileDialog& FileDialog;
   std::string HomeDir;  // where the file dialog starts
+  // The Clear command: the timers of a session that the pending-session
+  // question added to the log are cleared, so that a later session does not
+  // bill those seconds again in the next log.
+  std::function<void()> ClearTimers;
 
   void NewLogFile();
   void OpenLog();
+  // The chosen log and its parameter file go to the desktop's trash (deleted
+  // where there is none); never the current log.
   void RemoveLog();
 
   // The file dialog's set-up for each command.

@@ -89,8 +89,8 @@ bool UpdateLog(const std::string& path, TLogContext& context, TUpdateFailure* fa
 
 bool CreateLog(const std::string& path, TLogContext& context) {
   if (FileExists(path) &&
-      !context.Messages.Question(
-          Caption, CutText(ExtractFileName(path) + " already exists. Do you want to overwrite it?", MaxMessageChars))) {
+      !context.Messages.Question(Caption, FitName("", ExtractFileName(path),
+                                                  " already exists. Do you want to overwrite it?", MaxMessageChars))) {
     return true;
   }
   TSharedState& state = context.State;

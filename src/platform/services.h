@@ -18,7 +18,8 @@ class IMessages {
   virtual void Error(const std::string& caption, const std::string& text) = 0;
   // Information icon, OK button.
   virtual void Information(const std::string& caption, const std::string& text) = 0;
-  // Question icon, Yes and No buttons; true for Yes.
+  // Question icon, Yes and No buttons; true for Yes. There is no third
+  // answer: until one of the two is chosen the question stays.
   virtual bool Question(const std::string& caption, const std::string& text) = 0;
 };
 

@@ -38,6 +38,46 @@ std::string CutText(std::string_view text, int maxChars) {
   return std::string(text.substr(0, pos));
 }
 
+namespace {
+
+// Where the character at index begins, in bytes (the text's size past its end).
+std::size_t CharOffset(std::string_view text, int index) {
+  std::size_t pos = 0;
+  for (int count = 0; count < index && pos < text.size(); ++count) pos += Utf8CharLength(text, pos);
+  return pos;
+}
+
+constexpr std::string_view Ellipsis = "\xE2\x80\xA6";  // U+2026
+
+}  // namespace
+
+std::string ShortenMiddle(std::string_view text, int maxChars) {
+  const int length = TextLength(text);
+  if (length <= maxChars) return std::string(text);
+  if (maxChars <= 0) return {};
+  // The end of a file name says more than its middle: an odd character goes there.
+  const int keep = maxChars - 1;
+  const int head = keep / 2;
+  const int tail = keep - head;
+  std::string result(text.substr(0, CharOffset(text, head)));
+  result += Ellipsis;
+  result += text.substr(CharOffset(text, length - tail));
+  return result;
+}
+
+std::string FitName(std::string_view before, std::string_view name, std::string_view after, int maxChars) {
+  const int room = maxChars - TextLength(before) - TextLength(after);
+  std::string result(before);
+  if (room < 2 && TextLength(name) > room) {
+    result += name;
+    result += after;
+    return CutText(result, maxChars);
+  }
+  result += ShortenMiddle(name, room);
+  result += after;
+  return result;
+}
+
 std::string PadRight(std::string_view text, int width) {
   std::string result(text);
   const int length = TextLength(text);

@@ -12,6 +12,16 @@ int TextLength(std::string_view text);
 // The first maxChars characters, never splitting a character.
 std::string CutText(std::string_view text, int maxChars);
 
+// text in at most maxChars characters: a longer one keeps its beginning and
+// its end, and "…" (one character) stands for what its middle lost.
+std::string ShortenMiddle(std::string_view text, int maxChars);
+
+// before + name + after in at most maxChars characters, for a message built
+// around a file name: when it is too long, the name is shortened in its
+// middle, so the sentence around it stays whole. Only when the name could
+// not keep one character of its own is the whole text cut to maxChars.
+std::string FitName(std::string_view before, std::string_view name, std::string_view after, int maxChars);
+
 // text followed by blanks up to width characters ("%-Ns"); a longer text is
 // returned whole.
 std::string PadRight(std::string_view text, int width);

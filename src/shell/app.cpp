@@ -134,12 +134,39 @@ bool WaitFor(int fd, short events, int timeoutMs) {
 
 }  // namespace
 
-TSingleInstance::TSingleInstance(QString serverName, QObject* parent)
-    : QObject(parent), ServerName_(std::move(serverName)) {
-  // A bare name lives in the temporary directory, as a local socket's does.
-  const QString path = QDir::isAbsolutePath(ServerName_) ? ServerName_ : QDir::tempPath() + "/" + ServerName_;
-  SocketPath_ = QFile::encodeName(path);
+namespace {
+
+// A directory, not a link to one, of this user's, that nobody else may enter.
+bool IsPrivateFolder(const QString& path) {
+  struct stat info {};
+  return !path.isEmpty() && ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
+         info.st_uid == ::getuid() && (info.st_mode & 077) == 0;
 }
+
+// parent/name made with mode 700 unless it is there; the folder when it is
+// private, whoever made it, else empty.
+QString MakePrivateFolder(const QString& parent, const QString& name) {
+  if (parent.isEmpty() || !QDir().mkpath(parent)) return {};
+  const QString path = parent + "/" + name;
+  // EEXIST is fine: the check below decides whether what is there will do.
+  ::mkdir(QFile::encodeName(path).constData(), 0700);
+  return IsPrivateFolder(path) ? path : QString();
+}
+
+}  // namespace
+
+QString PrivateSocketFolder(const QString& runtimeDir, const QString& tempDir, const QString& fallbackDir) {
+  if (IsPrivateFolder(runtimeDir)) return runtimeDir;
+  const QString name = QString("tickwell-%1").arg(::getuid());
+  // A folder that someone else made first, or opened, or linked elsewhere,
+  // is not taken: the user's own folder is next.
+  QString folder = MakePrivateFolder(tempDir, name);
+  if (folder.isEmpty()) folder = MakePrivateFolder(fallbackDir, name);
+  return folder;
+}
+
+TSingleInstance::TSingleInstance(QString socketPath, QObject* parent)
+    : QObject(parent), SocketPath_(QFile::encodeName(socketPath)) {}
 
 TSingleInstance::~TSingleInstance() {
   if (Server_ < 0) return;
@@ -148,13 +175,11 @@ TSingleInstance::~TSingleInstance() {
   ::unlink(SocketPath_.constData());
 }
 
-QString TSingleInstance::DefaultServerName() {
-  const QString name = QString("tickwell-%1").arg(getuid());
-  // The runtime directory is the user's own; without one Qt puts the socket
-  // in the temporary directory, where the access option keeps others out.
-  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  if (!runtime.isEmpty() && QDir(runtime).exists()) return runtime + "/" + name;
-  return name;
+QString TSingleInstance::DefaultSocketPath() {
+  const QString folder = PrivateSocketFolder(qEnvironmentVariable("XDG_RUNTIME_DIR"), QDir::tempPath(),
+                                             QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation));
+  if (folder.isEmpty()) return {};
+  return folder + QString("/tickwell-%1").arg(::getuid());
 }
 
 bool TSingleInstance::Listening() const { return Server_ >= 0; }
@@ -206,6 +231,9 @@ bool TSingleInstance::Listen() {
 }
 
 bool TSingleInstance::Acquire() {
+  // Without a private folder there is no socket that only this user's
+  // copies could reach: the program runs without the check.
+  if (SocketPath_.isEmpty()) return true;
   if (AskRunningCopy()) return false;
   if (!Listen()) {
     // Another copy may have begun listening a moment ago.
@@ -301,7 +329,7 @@ int RunTickwell(int argc, char* argv[]) {
   // first, so only the one is loaded at start.
   QApplication::setFont(DialogFont());
 
-  TSingleInstance instance(TSingleInstance::DefaultServerName());
+  TSingleInstance instance(TSingleInstance::DefaultSocketPath());
   if (!instance.Acquire()) return 0;
 
   // The main window's close ends the program, not the last window hidden:

@@ -63,23 +63,36 @@ class TTickwellApp {
   std::unique_ptr<TTimerBtnDlg> TimerBtnDlg_;
 };
 
+// The folder for the one-copy socket, one that only this user can enter:
+// runtimeDir (XDG_RUNTIME_DIR) when it is a directory of this user's that
+// others cannot enter; otherwise "tickwell-<uid>" in tempDir, made with mode
+// 700 and checked (a directory and not a link, this user's, closed to
+// others), so that a folder another user made first under that name is never
+// used; otherwise the same in fallbackDir (the user's cache folder). Empty
+// when none of them will do.
+QString PrivateSocketFolder(const QString& runtimeDir, const QString& tempDir, const QString& fallbackDir);
+
 // One running copy per user. The running copy listens on a local socket whose
-// name holds the user's id, in the user's runtime directory when there is one,
-// and only the user may connect to it. A second start connects, asks for the
+// name holds the user's id, in a folder that only the user can enter, and
+// only the user may connect to it. A second start connects, asks for the
 // main window and ends; when the connection succeeds but no answer comes (the
 // running copy is still starting) it ends all the same. When connecting fails
 // although the socket's file is there, a copy crashed and left it behind: it
 // is removed and this copy starts normally, so a stale file never blocks a
-// start. A plain Unix stream socket watched by the event loop: Qt Network
-// would cost every start the loading of its library and of those it needs.
+// start. Without a private folder the program runs without the check. A
+// plain Unix stream socket watched by the event loop: Qt Network would cost
+// every start the loading of its library and of those it needs.
 class TSingleInstance : public QObject {
   Q_OBJECT
 
  public:
-  explicit TSingleInstance(QString serverName, QObject* parent = nullptr);
+  // socketPath: the socket's full path; empty for none (no check).
+  explicit TSingleInstance(QString socketPath, QObject* parent = nullptr);
   ~TSingleInstance() override;
 
-  static QString DefaultServerName();
+  // The socket in PrivateSocketFolder of this session's folders; empty when
+  // there is no private folder.
+  static QString DefaultSocketPath();
 
   // True when this copy is now the running one; false when another copy runs
   // (it has been asked to come to the top).
@@ -94,7 +107,6 @@ class TSingleInstance : public QObject {
   bool Listen();
   void ServeConnection();
 
-  QString ServerName_;
   QByteArray SocketPath_;
   int Server_ = -1;
   QSocketNotifier* ServerNotifier_ = nullptr;

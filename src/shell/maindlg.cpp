@@ -187,7 +187,7 @@ TMainDlg::TMainDlg(TSharedState& state, TShellServices services, const TStartOpt
                  return TJournalContext{UserName(), State_.LogPath};
                }),
       Log_{state, *this, Services_.Messages, Services_.Clock, Services_.Regional},
-      FileCommands_{Log_, Services_.FileDialog, options.HomeDir} {
+      FileCommands_{Log_, Services_.FileDialog, options.HomeDir, [this] { ClearBtnClick(); }} {
   CreateControls();
   CreateMenus();
   FormCreate(options);
@@ -438,7 +438,14 @@ void TMainDlg::TimerPressed(int /*index*/) { Journal_.OnPress(); }
 void TMainDlg::SessionCommitting(const std::string& path, int alreadyLogged) { Journal_.OnCommit(path, alreadyLogged); }
 
 void TMainDlg::Timer1Timer() {
+  const bool pending = State_.SessionStart > 0.0;
   Clock_.Timer1Timer();
+  // Seconds counted after a Clear began a session: journaled at once, as a
+  // press begins one.
+  if (!pending && State_.SessionStart > 0.0) {
+    Journal_.OnPress();
+    return;
+  }
   Journal_.OnTick(Services_.Ticks.GetTickCount());
 }
 
@@ -761,16 +768,20 @@ bool TMainDlg::FormClose(bool ask) {
     // A termination signal while the question was open has ended the program.
     if (Closed_) return true;
     if (update) {
+      TUpdateFailure failure = TUpdateFailure::None;
       try {
-        UpdateLog(State_.LogPath, Log_);
+        UpdateLog(State_.LogPath, Log_, &failure);
       } catch (const std::exception& error) {
-        // The log could not be read back or its parameters written: the
-        // window stays open with nothing saved, so a later close asks again.
-        Journal_.OnUpdated();
         Services_.Messages.Error(Caption, error.what());
-        return false;
+        failure = TUpdateFailure::NothingWritten;
       }
+      // A report that could not be written leaves the session in the
+      // journal for the next start, and the close goes on.
       Journal_.OnUpdated();
+      // The log could not be read back or was refused, and nothing was
+      // written: the window stays open with nothing saved and the session
+      // pending, so a later close asks again. UpdateLog has said why.
+      if (failure == TUpdateFailure::NothingWritten) return false;
     } else {
       Journal_.OnCloseNo();
     }

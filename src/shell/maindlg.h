@@ -144,8 +144,11 @@ class TMainDlg : public QMainWindow, public IClockView, public ILogHost, public 
 
   // The close in its order: the update question (when ask is set and a
   // session is pending or an option dialog was accepted), the settings saved,
-  // the entry table released. False when an error ended it and the window
-  // stays open. A second call after a finished close does nothing.
+  // the entry table released. False when the update at the question wrote
+  // nothing (the log could not be read back or was refused): the window stays
+  // open, nothing is saved and the session stays pending. A report that could
+  // not be written does not stop the close. A second call after a finished
+  // close does nothing.
   bool FormClose(bool ask);
   bool Closed() const { return Closed_; }
 

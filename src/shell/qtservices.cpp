@@ -1,10 +1,12 @@
 #include "shell/qtservices.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
@@ -13,6 +15,30 @@
 namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// A box whose only answers are its buttons. Qt lets Esc and the close box
+// answer a Yes/No question with No; here neither answers: the question stays
+// until Yes or No is chosen.
+class TButtonsOnlyBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->matches(QKeySequence::Cancel)) {
+      event->accept();
+      return;
+    }
+    QMessageBox::keyPressEvent(event);
+  }
+  void closeEvent(QCloseEvent* event) override {
+    if (clickedButton() == nullptr) {
+      event->ignore();
+      return;
+    }
+    QMessageBox::closeEvent(event);
+  }
+};
 
 QMessageBox::StandardButton ShowBox(QMessageBox::Icon icon, const std::string& caption, const std::string& text,
                                     QMessageBox::StandardButtons buttons) {
@@ -32,7 +58,10 @@ void TQtMessages::Information(const std::string& caption, const std::string& tex
 }
 
 bool TQtMessages::Question(const std::string& caption, const std::string& text) {
-  return ShowBox(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+  TButtonsOnlyBox box(QMessageBox::Question, Q(caption), Q(text), QMessageBox::Yes | QMessageBox::No,
+                      QApplication::activeWindow());
+  box.setTextFormat(Qt::PlainText);
+  return box.exec() == QMessageBox::Yes;
 }
 
 TSize TQtScreen::ScreenSize() {

@@ -12,7 +12,9 @@
 // The real outside world, on Qt: the implementations of the interfaces that
 // the windows and the log routines are given (tests give them doubles).
 
-// Message boxes with the icon and buttons each call names, over the active window.
+// Message boxes with the icon and buttons each call names, over the active
+// window. A question is answered by its Yes or No button only: Esc and the
+// close box leave it open.
 class TQtMessages : public IMessages {
  public:
   void Error(const std::string& caption, const std::string& text) override;

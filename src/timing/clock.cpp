@@ -14,6 +14,7 @@ constexpr int MaxCaptionLabel = 63;
 // after the previous wake-up.
 constexpr std::int64_t MinWait = 50;
 constexpr std::int64_t MaxWait = 500;
+constexpr double SecondsPerDay = 86400.0;
 
 bool IsTimerIndex(int index) { return index >= 0 && index < 4; }
 
@@ -55,6 +56,9 @@ void TSessionClock::Timer1Timer() {
     } else if (elapsed >= period) {
       const std::int32_t n = elapsed / period;
       State_.TickBase += static_cast<std::uint32_t>(n) * static_cast<std::uint32_t>(period);
+      // A counting timer always belongs to a pending session: seconds counted
+      // after a Clear begin a new one, which started when they did.
+      if (!(State_.SessionStart > 0.0)) State_.SessionStart = Clock_.Now() - n / SecondsPerDay;
       std::int32_t& secs = State_.TimerSecs[static_cast<std::size_t>(k)];
       secs = secs > std::numeric_limits<std::int32_t>::max() - n ? std::numeric_limits<std::int32_t>::max() : secs + n;
       const std::string value = FormatElapsed(secs);

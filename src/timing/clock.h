@@ -40,8 +40,12 @@ class TSessionClock {
   TSessionClock(TSharedState& state, ITickSource& ticks, IWindowTimer& timer, IClockView& view, IClock& clock);
 
   void SetTimerVal();
+  // Credits the whole seconds run since TickBase to the running timer. When
+  // none is pending (a Clear while the timer ran) they begin a new session.
   void Timer1Timer();
   void StopBtnClick();
+  // The accumulators and SessionStart to zero; a running timer goes on
+  // counting, and its next counted second makes a session pending again.
   void ClearBtnClick();
 
   // A press of the timer bar's button index (0..3): stamps SessionStart on the

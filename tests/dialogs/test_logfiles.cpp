@@ -54,8 +54,17 @@ class TestLogFiles : public QObject {
   TRegional Regional_;
   std::unique_ptr<TLogContext> Context_;
   std::unique_ptr<TLogFileCommands> Commands_;
+  int Cleared_ = 0;  // how often the commands cleared the timers
+
+  QByteArray StartHome_;
+  QByteArray StartDataHome_;
 
   std::string PathOf(const QString& name) const { return Dir_->filePath(name).toStdString(); }
+  QString TrashHome() const { return Dir_->filePath("home/.local/share"); }
+  // The names in the trash's files folder.
+  QStringList Trashed() const {
+    return QDir(TrashHome() + "/Trash/files").entryList(QDir::Files | QDir::Hidden, QDir::Name);
+  }
 
   // The names of the sessions a log holds, newest first.
   std::vector<std::string> Sessions(const std::string& path) {
@@ -108,18 +117,35 @@ class TestLogFiles : public QObject {
     StartDir_ = QDir::currentPath();
     Dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(Dir_->isValid());
+    // A home of the test's own, on the logs' file system, whose trash takes
+    // what Remove Log removes.
+    StartHome_ = qgetenv("HOME");
+    StartDataHome_ = qgetenv("XDG_DATA_HOME");
+    QVERIFY(QDir(Dir_->path()).mkpath("home/.local/share"));
+    qputenv("HOME", QFile::encodeName(Dir_->filePath("home")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(TrashHome()));
     State_ = TSharedState{};
     State_.EntryTable = std::make_unique<TEntryTable>();
     Host_ = std::make_unique<THost>(State_);
     Messages_ = std::make_unique<TTestMessages>();
     Dialog_ = std::make_unique<TTestFileDialog>();
     Context_ = std::make_unique<TLogContext>(TLogContext{State_, *Host_, *Messages_, Clock_, Regional_});
-    Commands_ = std::make_unique<TLogFileCommands>(TLogFileCommands{*Context_, *Dialog_, Dir_->path().toStdString()});
+    Cleared_ = 0;
+    // As the Clear command does.
+    const auto clearTimers = [this] {
+      ++Cleared_;
+      State_.SessionStart = 0.0;
+      State_.TimerSecs.fill(0);
+    };
+    Commands_ = std::make_unique<TLogFileCommands>(
+        TLogFileCommands{*Context_, *Dialog_, Dir_->path().toStdString(), clearTimers});
     MakeLog(PathOf("current.log"));
     State_.LogPath = PathOf("current.log");
   }
   void cleanup() {
     QDir::setCurrent(StartDir_);
+    qputenv("HOME", StartHome_);
+    qputenv("XDG_DATA_HOME", StartDataHome_);
     Commands_.reset();
     Context_.reset();
     Dialog_.reset();
@@ -180,17 +206,36 @@ class TestLogFiles : public QObject {
     QCOMPARE(State_.SessionStart, 0.0);
     QCOMPARE(State_.LogPath, PathOf("current.log"));
     QVERIFY(Host_->Loaded.empty());
+    QCOMPARE(Cleared_, 1);
   }
 
-  // Only the update: the timer values stay and the options stay marked as changed.
-  void YesUpdatesAndNothingElse() {
+  // The added session leaves the timers, as after the Update Log command; the
+  // options stay marked as changed.
+  void YesClearsTheTimersOfTheAddedSession_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addRow("new") << "new";
+    QTest::addRow("open") << "open";
+  }
+  void YesClearsTheTimersOfTheAddedSession() {
+    QFETCH(QString, command);
     StartSession();
     State_.LogDirty = true;
     Messages_->ExpectQuestion(true);
     Dialog_->ExpectChoice(std::nullopt);
-    Commands_->OpenLog();
-    QCOMPARE(State_.TimerSecs, (std::array<std::int32_t, 4>{600, 0, 0, 0}));
+    Run(command);
+    QCOMPARE(Cleared_, 1);
+    QCOMPARE(State_.TimerSecs, (std::array<std::int32_t, 4>{0, 0, 0, 0}));
     QVERIFY(State_.LogDirty);
+  }
+
+  // No keeps the session pending with its timers.
+  void NoKeepsTheTimers() {
+    StartSession();
+    Messages_->ExpectQuestion(false);
+    Dialog_->ExpectChoice(std::nullopt);
+    Commands_->NewLogFile();
+    QCOMPARE(Cleared_, 0);
+    QCOMPARE(State_.TimerSecs, (std::array<std::int32_t, 4>{600, 0, 0, 0}));
   }
 
   void FailedUpdateStillShowsTheDialog() {
@@ -203,6 +248,9 @@ class TestLogFiles : public QObject {
     QVERIFY(Messages_->Shown().size() >= 2);
     QCOMPARE(Messages_->Shown().back().Kind, TShownMessage::Error);
     QVERIFY(State_.SessionStart > 0.0);
+    // The session was not added: its timers stay.
+    QCOMPARE(Cleared_, 0);
+    QCOMPARE(State_.TimerSecs, (std::array<std::int32_t, 4>{600, 0, 0, 0}));
   }
 
   void NoThenOpenAnotherLogTakesTheSessionThere() {
@@ -244,10 +292,28 @@ class TestLogFiles : public QObject {
     QCOMPARE(Host_->Params.CmdLine, std::string());
   }
 
+  // A message that ends with a path keeps its sentence in at most 127
+  // characters: a long path loses its middle, and keeps its beginning and
+  // the file's name.
+  static void CheckPathMessage(const std::string& text, const std::string& sentence, const std::string& path) {
+    QVERIFY2(TextLength(text) <= 127, text.c_str());
+    if (TextLength(sentence + path) <= 127) {
+      QCOMPARE(text, sentence + path);
+      return;
+    }
+    const std::string ellipsis = "\xE2\x80\xA6";
+    const auto at = text.find(ellipsis);
+    QVERIFY2(at != std::string::npos, text.c_str());
+    QCOMPARE(TextLength(text), 127);
+    QCOMPARE(text.substr(0, at), sentence + path.substr(0, at - sentence.size()));
+    const std::string tail = text.substr(at + ellipsis.size());
+    QVERIFY2(tail.size() > 20 && path.ends_with(tail), text.c_str());
+  }
+
   void FailedOpenIsReported_data() {
     QTest::addColumn<QString>("name");
     QTest::addRow("short") << "other.log";
-    QTest::addRow("long path cut to 127") << QString(60, 'd') + "/" + QString(60, 'f') + ".log";
+    QTest::addRow("long path shortened in its middle") << QString(60, 'd') + "/" + QString(60, 'f') + ".log";
   }
   void FailedOpenIsReported() {
     QFETCH(QString, name);
@@ -255,7 +321,10 @@ class TestLogFiles : public QObject {
     Host_->LoadSucceeds = false;
     Dialog_->ExpectChoice(path);
     Commands_->OpenLog();
-    CheckShown({{TShownMessage::Error, "Tickwell", CutText("An error occurred opening " + path, 127)}});
+    QCOMPARE(Messages_->Shown().size(), std::size_t(1));
+    QCOMPARE(Messages_->Shown()[0].Kind, TShownMessage::Error);
+    QCOMPARE(Messages_->Shown()[0].Caption, std::string("Tickwell"));
+    CheckPathMessage(Messages_->Shown()[0].Text, "An error occurred opening ", path);
     QCOMPARE(State_.LogPath, PathOf("current.log"));
   }
 
@@ -291,7 +360,7 @@ class TestLogFiles : public QObject {
   void FailedNewIsReported_data() {
     QTest::addColumn<QString>("name");
     QTest::addRow("short") << "missing/new.log";
-    QTest::addRow("long path cut to 127") << "missing/" + QString(130, 'n') + ".log";
+    QTest::addRow("long path shortened in its middle") << "missing/" + QString(130, 'n') + ".log";
   }
   void FailedNewIsReported() {
     QFETCH(QString, name);
@@ -302,8 +371,7 @@ class TestLogFiles : public QObject {
     const TShownMessage& shown = Messages_->Shown()[0];
     QCOMPARE(shown.Kind, TShownMessage::Error);
     QCOMPARE(shown.Caption, std::string("Tickwell"));
-    QCOMPARE(shown.Text, CutText("An error occurred creating " + path, 127));
-    QVERIFY(TextLength(shown.Text) <= 127);
+    CheckPathMessage(shown.Text, "An error occurred creating ", path);
     QCOMPARE(State_.LogPath, PathOf("current.log"));
   }
 
@@ -326,6 +394,53 @@ class TestLogFiles : public QObject {
     QVERIFY(FileExists(PathOf("current.log")));
     QVERIFY(FileExists(PathOf("current.lgi")));
     QCOMPARE(State_.LogPath, PathOf("current.log"));
+  }
+
+  // A removed log and its parameter file wait in the trash, whole, with the
+  // trash's note of where they came from, so the removal can be undone.
+  void RemoveMovesToTheTrash_data() {
+    QTest::addColumn<bool>("withParams");
+    QTest::addRow("with its parameter file") << true;
+    QTest::addRow("without one") << false;
+  }
+  void RemoveMovesToTheTrash() {
+    QFETCH(bool, withParams);
+    MakeLog(PathOf("old.log"));
+    if (!withParams) QVERIFY(DeleteFile(PathOf("old.lgi")));
+    const std::string logBytes = ReadFileBytes(PathOf("old.log"));
+    const std::string paramBytes = ReadFileBytes(PathOf("old.lgi"));
+    Messages_->AllowBoxes(false);
+    Dialog_->ExpectChoice(PathOf("old.log"));
+    Commands_->RemoveLog();
+
+    CheckShown({});
+    QVERIFY(!FileExists(PathOf("old.log")));
+    QVERIFY(!FileExists(PathOf("old.lgi")));
+    QCOMPARE(Trashed(), withParams ? QStringList({"old.lgi", "old.log"}) : QStringList({"old.log"}));
+    const QString files = TrashHome() + "/Trash/files/";
+    QCOMPARE(ReadFileBytes((files + "old.log").toStdString()), logBytes);
+    if (withParams) QCOMPARE(ReadFileBytes((files + "old.lgi").toStdString()), paramBytes);
+    const std::string info = ReadFileBytes((TrashHome() + "/Trash/info/old.log.trashinfo").toStdString());
+    QVERIFY2(info.find("Path=" + PathOf("old.log")) != std::string::npos, info.c_str());
+    QVERIFY(FileExists(PathOf("current.log")));
+    QVERIFY(FileExists(PathOf("current.lgi")));
+  }
+
+  // Where no trash can be had, the files are deleted as before.
+  void RemoveWithoutATrashDeletes() {
+    MakeLog(PathOf("old.log"));
+    const QString notAFolder = Dir_->filePath("data-is-a-file");
+    WriteFileBytes(notAFolder.toStdString(), "x");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(notAFolder));
+    Messages_->AllowBoxes(false);
+    Dialog_->ExpectChoice(PathOf("old.log"));
+    Commands_->RemoveLog();
+
+    CheckShown({});
+    QVERIFY(!FileExists(PathOf("old.log")));
+    QVERIFY(!FileExists(PathOf("old.lgi")));
+    QVERIFY(FileExists(PathOf("current.log")));
+    QVERIFY(Trashed().isEmpty());
   }
 
   void RemoveTheActiveLogIsRefused_data() {

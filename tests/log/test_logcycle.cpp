@@ -283,14 +283,25 @@ class TestLogCycle : public QObject {
     QCOMPARE(log.Host.Loaded, std::vector<std::string>{log.Path});
   }
 
-  void createQuestionCutTo79() {
-    const QString name = QString(60, 'N') + ".LOG";
+  // At most 79 characters, and the question stays whole: a long name loses
+  // its middle, never the sentence its end.
+  void createQuestionKeepsItsQuestionIn79_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+    QTest::addRow("a name that fits") << QString(30, 'N') + ".LOG" << QString(30, 'N') + ".LOG";
+    QTest::addRow("a long name") << QString(20, 'A') + QString(40, 'N') + QString(20, 'Z') + ".LOG"
+                                 << QString(16, 'A') + QChar(0x2026) + QString(13, 'Z') + ".LOG";
+  }
+  void createQuestionKeepsItsQuestionIn79() {
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
     TCycleFixture log(name);
     WriteFileBytes(log.Path, "x");
     log.Messages.ExpectQuestion(false);
     QVERIFY(CreateLog(log.Path, log.Context));
-    QCOMPARE(QString::fromStdString(log.Messages.Shown().at(0).Text),
-             (name + " already exists. Do you want to overwrite it?").left(79));
+    const QString text = QString::fromStdString(log.Messages.Shown().at(0).Text);
+    QCOMPARE(text, shown + " already exists. Do you want to overwrite it?");
+    QVERIFY(text.size() <= 79);
   }
 
   void createFailures() {

@@ -72,6 +72,67 @@ class TestText : public QObject {
     QCOMPARE(TextLength(cut), 255);
   }
 
+  // Each row: the parts, the limit, and the text that comes out.
+  void fitName_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QByteArray>("expected");
+    const QByteArray ask = " already exists. Do you want to overwrite it?";  // 45 characters
+    const QByteArray e = "\xE2\x80\xA6";                                     // the ellipsis
+    QTest::addRow("fits") << QByteArray() << QByteArray("JUNE.LOG") << ask << 79 << "JUNE.LOG" + ask;
+    QTest::addRow("exactly the limit") << QByteArray() << QByteArray(34, 'a') << ask << 79 << QByteArray(34, 'a') + ask;
+    QTest::addRow("one over: the middle goes")
+        << QByteArray() << QByteArray("abcdefghij") + QByteArray(25, 'x') << ask << 79
+        << QByteArray("abcdefghij") + QByteArray(6, 'x') + e + QByteArray(17, 'x') + ask;
+    QTest::addRow("a long log name") << QByteArray()
+                                     << QByteArray("tickwell-usage-of-the-whole-family-for-december-2026.log") << ask
+                                     << 79 << "tickwell-usage-o" + e + "december-2026.log" + ask;
+    QTest::addRow("a path after the text")
+        << QByteArray("An error occurred creating ")
+        << QByteArray("/home/pat/logs/") + QByteArray(40, 'd') + "/june.log" << QByteArray() << 60
+        << "An error occurred creating /home/pat/logs/d" + e + "ddddddd/june.log";
+    QTest::addRow("characters, not bytes")
+        << QByteArray() << QByteArray("\xC3\xA4\xC3\xB6\xC3\xBC\xC3\xA4\xC3\xB6\xC3\xBC.log") << QByteArray(" x") << 9
+        << QByteArray("\xC3\xA4\xC3\xB6\xC3\xBC") + e + "log x";
+    QTest::addRow("room for one character and the ellipsis")
+        << QByteArray("ab") << QByteArray("cdef") << QByteArray("gh") << 6 << "ab" + e + "fgh";
+    QTest::addRow("no room for the name: cut")
+        << QByteArray("abcd") << QByteArray("efgh") << QByteArray("ijkl") << 9 << QByteArray("abcdefghi");
+    QTest::addRow("the text alone is too long: cut")
+        << QByteArray("abcdefghij") << QByteArray("klm") << QByteArray() << 5 << QByteArray("abcde");
+  }
+  void fitName() {
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, after);
+    QFETCH(int, limit);
+    QFETCH(QByteArray, expected);
+    const std::string fitted = FitName(before.toStdString(), name.toStdString(), after.toStdString(), limit);
+    QCOMPARE(QByteArray::fromStdString(fitted), expected);
+    QVERIFY(TextLength(fitted) <= limit);
+  }
+
+  void shortenMiddle_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::addRow("short enough") << QByteArray("june.log") << 8 << QByteArray("june.log");
+    QTest::addRow("even limit: the end keeps more") << QByteArray("abcdefghij") << 6 << QByteArray("ab\xE2\x80\xA6hij");
+    QTest::addRow("odd limit") << QByteArray("abcdefghij") << 5 << QByteArray("ab\xE2\x80\xA6ij");
+    QTest::addRow("the ellipsis alone") << QByteArray("abc") << 1 << QByteArray("\xE2\x80\xA6");
+    QTest::addRow("nothing") << QByteArray("abc") << 0 << QByteArray();
+    QTest::addRow("a character is never split") << QByteArray("\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC") << 3
+                                                << QByteArray("\xE2\x82\xAC\xE2\x80\xA6\xE2\x82\xAC");
+  }
+  void shortenMiddle() {
+    QFETCH(QByteArray, text);
+    QFETCH(int, limit);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(QByteArray::fromStdString(ShortenMiddle(text.toStdString(), limit)), expected);
+  }
+
   void padRight_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<int>("width");

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <cstring>
 
+#include "../support/testservices.h"
 #include "dialogs/autorun.h"
 #include "platform/inifile.h"
 #include "platform/paths.h"
@@ -54,9 +55,10 @@ class TProgramRun {
     Environment.insert("XDG_RUNTIME_DIR", Run);
     Environment.insert("TMPDIR", Run);
     Environment.remove("TICKWELL_SCREENSHOT_WINDOW");
+    Socket = Run + QString("/tickwell-%1").arg(getuid());
   }
 
-  QString SocketPath() const { return Run + QString("/tickwell-%1").arg(getuid()); }
+  QString SocketPath() const { return Socket; }
   QString InBin(const QString& name) const { return Bin + "/" + name; }
 
   void StartIn(QProcess& process) {
@@ -80,6 +82,7 @@ class TProgramRun {
 
   QTemporaryDir Root;
   QString Bin, Run, Program;
+  QString Socket;  // where the running copy's socket is expected
   bool Copied = false;
   QProcessEnvironment Environment;
 };
@@ -242,6 +245,123 @@ class TestApp : public QObject {
     program.terminate();
     QVERIFY(program.waitForFinished(20000));
     QCOMPARE(program.exitCode(), 0);
+  }
+
+  // The socket's folder is one that only this user can enter; a folder in
+  // the temporary directory that is not (taken by another user first, open
+  // to others, a link, a file) is never used.
+  void privateSocketFolder_data() {
+    QTest::addColumn<QString>("runtime");   // "private", "open" or "none"
+    QTest::addColumn<QString>("inTemp");    // what is at temp/tickwell-<uid> before: "nothing", "private",
+                                            // "open", "link", "file", "another user's"
+    QTest::addColumn<bool>("fallback");     // whether the fallback folder can be made
+    QTest::addColumn<QString>("expected");  // "runtime", "temp", "fallback" or "none"
+    QTest::addRow("the runtime directory") << "private"
+                                           << "nothing" << true << "runtime";
+    QTest::addRow("no runtime directory: made in temp") << "none"
+                                                        << "nothing" << true << "temp";
+    QTest::addRow("a runtime directory others can enter") << "open"
+                                                          << "nothing" << true << "temp";
+    QTest::addRow("our folder in temp, made before") << "none"
+                                                     << "private" << true << "temp";
+    QTest::addRow("the name in temp open to others") << "none"
+                                                     << "open" << true << "fallback";
+    QTest::addRow("the name in temp a link to our folder") << "none"
+                                                           << "link" << true << "fallback";
+    QTest::addRow("the name in temp a file") << "none"
+                                             << "file" << true << "fallback";
+    QTest::addRow("the name in temp another user's") << "none"
+                                                     << "another user's" << true << "fallback";
+    QTest::addRow("nothing private anywhere") << "none"
+                                              << "open" << false << "none";
+  }
+  void privateSocketFolder() {
+    QFETCH(QString, runtime);
+    QFETCH(QString, inTemp);
+    QFETCH(bool, fallback);
+    QFETCH(QString, expected);
+    if (inTemp == "another user's" && ::getuid() != 0) QSKIP("needs root to make a folder of another user's");
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString name = QString("tickwell-%1").arg(::getuid());
+    const QString runtimeDir = root.filePath("run");
+    const QString tempDir = root.filePath("tmp");
+    const QString cacheDir = fallback ? root.filePath("home/.cache") : root.filePath("afile/.cache");
+    QVERIFY(QDir().mkpath(tempDir));
+    QCOMPARE(::chmod(QFile::encodeName(tempDir).constData(), 01777), 0);
+    if (!fallback) WriteFileBytes(root.filePath("afile").toStdString(), "x");
+    if (runtime != "none") {
+      QVERIFY(QDir().mkpath(runtimeDir));
+      QCOMPARE(::chmod(QFile::encodeName(runtimeDir).constData(), runtime == "private" ? 0700 : 0755), 0);
+    }
+    const QByteArray inTempPath = QFile::encodeName(tempDir + "/" + name);
+    if (inTemp == "private" || inTemp == "open" || inTemp == "another user's") {
+      QCOMPARE(::mkdir(inTempPath.constData(), inTemp == "open" ? 0777 : 0700), 0);
+      QCOMPARE(::chmod(inTempPath.constData(), inTemp == "open" ? 0777 : 0700), 0);
+      if (inTemp == "another user's") QCOMPARE(::chown(inTempPath.constData(), 65534, 65534), 0);
+    } else if (inTemp == "link") {
+      QVERIFY(QDir().mkpath(root.filePath("mine")));
+      QCOMPARE(::chmod(QFile::encodeName(root.filePath("mine")).constData(), 0700), 0);
+      QVERIFY(QFile::link(root.filePath("mine"), QFile::decodeName(inTempPath)));
+    } else if (inTemp == "file") {
+      WriteFileBytes(QFile::decodeName(inTempPath).toStdString(), "x");
+    }
+
+    const QString folder = PrivateSocketFolder(runtime == "none" ? QString() : runtimeDir, tempDir, cacheDir);
+    const QMap<QString, QString> places{{"runtime", runtimeDir},
+                                        {"temp", tempDir + "/" + name},
+                                        {"fallback", cacheDir + "/" + name},
+                                        {"none", QString()}};
+    QCOMPARE(folder, places.value(expected));
+    if (folder.isEmpty()) return;
+    struct stat info {};
+    QCOMPARE(::lstat(QFile::encodeName(folder).constData(), &info), 0);
+    QVERIFY(S_ISDIR(info.st_mode));
+    QCOMPARE(info.st_uid, ::getuid());
+    QCOMPARE(info.st_mode & 0777, mode_t(0700));
+  }
+
+  // Without a runtime directory, and with the folder's name in the temporary
+  // directory taken by another user first, the copies still find each other
+  // through the user's own folder, and the other user's folder stays empty.
+  void secondInstanceWithoutARuntimeDirectory_data() {
+    QTest::addColumn<bool>("taken");
+    QTest::addRow("the temporary directory's folder") << false;
+    QTest::addRow("its name taken by another user") << true;
+  }
+  void secondInstanceWithoutARuntimeDirectory() {
+    QFETCH(bool, taken);
+    if (taken && ::getuid() != 0) QSKIP("needs root to make a folder of another user's");
+    TProgramRun run;
+    QVERIFY(run.Copied);
+    run.Environment.remove("XDG_RUNTIME_DIR");
+    run.Environment.remove("XDG_CACHE_HOME");
+    const QString name = QString("tickwell-%1").arg(::getuid());
+    const QString inTemp = run.Run + "/" + name;
+    QCOMPARE(::chmod(QFile::encodeName(run.Run).constData(), 01777), 0);
+    if (taken) {
+      QCOMPARE(::mkdir(QFile::encodeName(inTemp).constData(), 0777), 0);
+      QCOMPARE(::chmod(QFile::encodeName(inTemp).constData(), 0777), 0);
+      QCOMPARE(::chown(QFile::encodeName(inTemp).constData(), 65534, 65534), 0);
+      run.Socket = run.Root.path() + "/home/.cache/" + name + "/" + name;
+    } else {
+      run.Socket = inTemp + "/" + name;
+    }
+    QProcess first;
+    run.StartIn(first);
+    QVERIFY(run.WaitUntilRunning(first));
+    QVERIFY(QFileInfo(run.Socket).exists());
+    if (taken) QVERIFY(QDir(inTemp).isEmpty(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot));
+
+    QProcess second;
+    run.StartIn(second);
+    QVERIFY(second.waitForFinished(20000));
+    QCOMPARE(second.exitCode(), 0);
+    QCOMPARE(first.state(), QProcess::Running);
+    first.terminate();
+    QVERIFY(first.waitForFinished(20000));
+    QCOMPARE(first.exitCode(), 0);
+    QVERIFY(!QFileInfo(run.Socket).exists());
   }
 
   // Someone else listening at the socket's path is not a running copy: this

@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -10,6 +11,7 @@
 #include "dialogs/svcfees.h"
 #include "platform/inifile.h"
 #include "platform/paths.h"
+#include "shell/journal.h"
 #include "shellfixture.h"
 
 namespace {
@@ -211,6 +213,41 @@ class TestMainDlg : public QObject {
     QVERIFY(!app.State().EntryTable);
   }
 
+  // Clear with the timer running: it goes on counting, and the seconds it
+  // counts after the Clear are a pending session that Exit asks about. A
+  // Clear of a stopped timer leaves nothing to ask about.
+  void exitAsksAboutSecondsCountedAfterClear_data() {
+    QTest::addColumn<bool>("running");
+    QTest::addRow("timer running at the Clear") << true;
+    QTest::addRow("timer stopped before the Clear") << false;
+  }
+  void exitAsksAboutSecondsCountedAfterClear() {
+    QFETCH(bool, running);
+    TTickwellApp& app = F->Start();
+    TMainDlg& main = app.MainDlg();
+    const std::string log = app.State().LogPath;
+    main.findChild<QComboBox*>("UserName")->setEditText("Pat");
+    app.TimerBtnDlg().TimerBtnClick(0);
+    F->Ticks.Advance(3000);
+    main.Timer1Timer();
+    if (!running) main.StopBtnClick();
+    main.ClearBtnClick();
+    QVERIFY(!FileExists(JournalPath(F->HomeDir())));
+    F->Ticks.Advance(2000);
+    F->Clock.AdvanceSeconds(5);
+    main.Timer1Timer();
+    QCOMPARE(app.State().SessionStart > 0.0, running);
+    // Journaled at once, like any pending session.
+    QCOMPARE(FileExists(JournalPath(F->HomeDir())), running);
+
+    if (running) F->Messages.ExpectQuestion(true);
+    QVERIFY(main.close());
+    QCOMPARE(F->Messages.Shown().size(), std::size_t(running ? 1 : 0));
+    const std::string report = ReadFileBytes(log);
+    QCOMPARE(report.find("\r\n03/02/96 21:05 Pat ") != std::string::npos, running);
+    if (running) QVERIFY2(report.find("Pat        0:00:02") != std::string::npos, report.c_str());
+  }
+
   // The update reports its own failure; the close goes on and saves the settings.
   void closeGoesOnWhenTheUpdateFails() {
     TTickwellApp& app = F->Start();
@@ -227,6 +264,124 @@ class TestMainDlg : public QObject {
              (TShownMessage{TShownMessage::Error, "Tickwell", "An error occurred writing x.log"}));
     QCOMPARE(TIniFile(F->InHome("tickwell.ini")).ReadString("Tickwell", "LogFile", ""), app.State().LogPath);
     QVERIFY(!app.State().EntryTable);
+  }
+
+  // With the real message box: Esc at the close question neither ends the
+  // program nor drops the session; the Yes that follows adds it.
+  void escAtTheCloseQuestionIsNoAnswer() {
+    TQtMessages messages;
+    TStartOptions options;
+    options.HomeDir = F->HomeDir();
+    TTickwellApp app(
+        TShellServices{messages, F->FileDialog, F->Clock, F->Ticks, F->Screen, F->Starter, F->Help, DefaultRegional()},
+        options);
+    app.Start();
+    TShellFixture::Settle();
+    app.MainDlg().findChild<QComboBox*>("UserName")->setEditText("Pat");
+    app.TimerBtnDlg().TimerBtnClick(0);
+    F->Ticks.Advance(3000);
+    app.MainDlg().Timer1Timer();
+    QString askedAfterEsc;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) return;
+      QTest::keyClick(box, Qt::Key_Escape);
+      QCoreApplication::processEvents();
+      if (!box->isVisible()) return;
+      askedAfterEsc = box->text();
+      box->button(QMessageBox::Yes)->click();
+    });
+    QVERIFY(app.MainDlg().close());
+    QCOMPARE(askedAfterEsc, QString::fromStdString(UpdateQuestion));
+    QVERIFY(ReadFileBytes(app.State().LogPath).find("\r\n03/02/96 21:05 Pat ") != std::string::npos);
+    QCOMPARE(app.State().SessionStart, 0.0);
+  }
+
+  // The log cannot be read back: nothing is written, and the close stops with
+  // the window open, nothing saved and the session pending; the next close
+  // asks again.
+  void closeStopsWhenTheLogCannotBeRead_data() {
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("error");
+    QTest::addRow("a damaged session line") << "03/01/96 10:00 Pat 0:10:00\r\n"
+                                            << "default.log, line 18: damaged session line";
+    QTest::addRow("a session line without its times") << "03/01/96 10:00 Pat\r\n"
+                                                      << "default.log, line 18: damaged session line";
+  }
+  void closeStopsWhenTheLogCannotBeRead() {
+    QFETCH(QString, damage);
+    QFETCH(QString, error);
+    TTickwellApp& app = F->Start();
+    TMainDlg& main = app.MainDlg();
+    const std::string log = app.State().LogPath;
+    const std::string damaged = ReadFileBytes(TICKWELL_TEST_DATA "/three_sessions_by_date.log") + damage.toStdString();
+    WriteFileBytes(log, damaged);
+    app.TimerBtnDlg().TimerBtnClick(0);
+    F->Ticks.Advance(3000);
+    main.Timer1Timer();
+    const std::string ini = F->InHome("tickwell.ini");
+    QVERIFY(!FileExists(ini));
+    F->Messages.ExpectQuestion(true);
+    F->Messages.AllowBoxes();
+    main.show();
+
+    QVERIFY(!main.close());
+    QCOMPARE(F->Messages.Shown(),
+             (std::vector<TShownMessage>{{TShownMessage::Question, "Tickwell", UpdateQuestion},
+                                         {TShownMessage::Error, "Tickwell", error.toStdString()}}));
+    QVERIFY(main.isVisible());
+    QVERIFY(!main.Closed());
+    QVERIFY(app.State().SessionStart > 0.0);
+    QCOMPARE(app.State().TimerSecs[0], 3);
+    QCOMPARE(ReadFileBytes(log), damaged);
+    QVERIFY(!FileExists(ini));
+    QVERIFY(app.State().EntryTable);
+    QVERIFY(FileExists(JournalPath(F->HomeDir())));
+
+    // Asked again; No ends the program.
+    F->Messages.Clear();
+    F->Messages.ExpectQuestion(false);
+    QVERIFY(main.close());
+    QCOMPARE(F->Messages.Shown(), (std::vector<TShownMessage>{{TShownMessage::Question, "Tickwell", UpdateQuestion}}));
+    QVERIFY(main.Closed());
+    QVERIFY(FileExists(ini));
+    QCOMPARE(ReadFileBytes(log), damaged);
+  }
+
+  // The report cannot be written: the close goes on, and the session waits
+  // in its journal, so the next start has it pending again.
+  void sessionOfAFailedCloseComesBackAtTheNextStart() {
+    TTickwellApp& first = F->Start();
+    first.MainDlg().findChild<QComboBox*>("UserName")->setEditText("Pat");
+    first.TimerBtnDlg().TimerBtnClick(0);
+    F->Ticks.Advance(5000);
+    first.MainDlg().Timer1Timer();
+    const TDateTime started = first.State().SessionStart;
+    const QString dir = F->Home.path() + "/gone";
+    QVERIFY(QDir().mkdir(dir));
+    first.State().LogPath = (dir + "/x.log").toStdString();
+    QVERIFY(QDir(dir).removeRecursively());
+    F->Messages.ExpectQuestion(true);
+    F->Messages.AllowBoxes();
+    QVERIFY(first.MainDlg().close());
+    QVERIFY(first.MainDlg().Closed());
+    QCOMPARE(F->Messages.Shown().at(1).Text, std::string("An error occurred writing x.log"));
+    QVERIFY(FileExists(JournalPath(F->HomeDir())));
+    F->App.reset();
+
+    // The log is back where the session was timed for.
+    QVERIFY(QDir().mkdir(dir));
+    F->Messages.Clear();
+    TStartOptions options;
+    options.LogArgument = (dir + "/x.log").toStdString();
+    TTickwellApp& second = F->Start(options);
+    QCOMPARE(second.State().SessionStart, started);
+    QCOMPARE(second.State().TimerSecs[0], 5);
+    QCOMPARE(F->Messages.Shown().size(), std::size_t(1));
+    QCOMPARE(F->Messages.Shown()[0].Kind, TShownMessage::Information);
+    second.MainDlg().ULogBtnClick();
+    QVERIFY(ReadFileBytes((dir + "/x.log").toStdString()).find("\r\n03/02/96 21:05 Pat ") != std::string::npos);
+    QVERIFY(!FileExists(JournalPath(F->HomeDir())));
   }
 
   void settingsRoundTrip() {
@@ -433,6 +588,46 @@ class TestMainDlg : public QObject {
     QCOMPARE(app.State().LogPath, overwrite ? other : current);
     QCOMPARE(Edit(app.MainDlg(), "LogFile")->text(), QString(overwrite ? "other.log" : "default.log"));
     QCOMPARE(ReadFileBytes(other) == "some text\r\n", !overwrite);
+  }
+
+  // Yes at the pending-session question adds the session to the old log and
+  // clears its timers there, so the next session in the new log bills only
+  // its own seconds.
+  void sessionAddedAtTheSwitchIsNotBilledAgain_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addRow("New Log File") << "NewLogFile1";
+    QTest::addRow("Open Log") << "OpenLog1";
+  }
+  void sessionAddedAtTheSwitchIsNotBilledAgain() {
+    QFETCH(QString, command);
+    const std::string other = F->InHome("other.log");
+    if (command == "OpenLog1") WriteFileBytes(other, ReadFileBytes(TICKWELL_TEST_DATA "/empty_prodigy.log"));
+    TTickwellApp& app = F->Start();
+    TMainDlg& main = app.MainDlg();
+    const std::string first = app.State().LogPath;
+    main.findChild<QComboBox*>("UserName")->setEditText("Pat");
+    app.TimerBtnDlg().TimerBtnClick(0);
+    F->Ticks.Advance(6000);
+    main.Timer1Timer();
+    F->Messages.ExpectQuestion(true);
+    F->FileDialog.ExpectChoice(other);
+    Action(main, command.toLatin1())->trigger();
+    QCOMPARE(app.State().LogPath, other);
+    QVERIFY(ReadFileBytes(first).find(" Pat ") != std::string::npos);
+    QCOMPARE(app.State().TimerSecs, (std::array<std::int32_t, 4>{0, 0, 0, 0}));
+    QCOMPARE(Edit(main, "TimerVal1")->text(), QString("0:00:00"));
+    QCOMPARE(app.State().SessionStart, 0.0);
+    QVERIFY(!FileExists(JournalPath(F->HomeDir())));
+
+    // The next session, in the new log: its 4 seconds alone.
+    app.TimerBtnDlg().TimerBtnClick(0);
+    F->Ticks.Advance(4000);
+    main.Timer1Timer();
+    main.ULogBtnClick();
+    const std::string report = ReadFileBytes(other);
+    QVERIFY2(report.find(" Pat ") != std::string::npos, report.c_str());
+    QVERIFY2(report.find("0:00:04") != std::string::npos, report.c_str());
+    QVERIFY2(report.find("0:00:10") == std::string::npos, report.c_str());
   }
 
   void failedUpdateKeepsTheSessionPending() {

@@ -116,6 +116,9 @@ class TestClock : public QObject {
   void idleWakeStopsTheTimer();
   void stopDropsTheRunningFraction();
   void clearWhileRunning();
+  void countingAfterClearMakesASessionPending_data();
+  void countingAfterClearMakesASessionPending();
+  void clearWhileStoppedLeavesNothingPending();
   void longLabelIsCutInCaption();
   void firstPressStampsSessionStart();
   void pressAgainPauses();
@@ -282,17 +285,63 @@ void TestClock::clearWhileRunning() {
   QCOMPARE(rig.View.BarCaption, "Free - 0:00:02");
 
   // Timer 2 goes on from 0; the bar catches up at the next counted second.
+  // Until that second nothing is pending.
+  QVERIFY(rig.WakeAt(T + 5999));
+  QCOMPARE(rig.State.SessionStart, 0.0);
+  rig.Clock.AdvanceSeconds(1);
   QVERIFY(rig.WakeAt(T + 6000));
   QCOMPARE(rig.Secs(1), 1);
   QCOMPARE(rig.View.BarCaption, "Free - 0:00:01");
   QCOMPARE(rig.View.Values[1], "0:00:01");
-  QCOMPARE(rig.State.SessionStart, 0.0);
+  // The counted second is a new pending session, which began with it.
+  QCOMPARE(rig.State.SessionStart, SomeMorning);
 
-  // The next press opens a new session.
+  // A press goes on with that session.
   rig.Clock.AdvanceSeconds(60);
-  const TDateTime later = rig.Clock.Now();
   rig.SessionClock.TimerBtnClick(2);
-  QCOMPARE(rig.State.SessionStart, later);
+  QCOMPARE(rig.State.SessionStart, SomeMorning);
+}
+
+// Whatever a wake-up credits after a Clear makes the session pending, dated
+// back by the seconds it counted; one that credits nothing leaves none pending.
+void TestClock::countingAfterClearMakesASessionPending_data() {
+  QTest::addColumn<int>("wakeAfter");
+  QTest::addColumn<int>("counted");
+  QTest::addRow("not a whole second yet") << 999 << 0;
+  QTest::addRow("one second") << 1000 << 1;
+  QTest::addRow("a late wake-up, several seconds") << 7400 << 7;
+}
+void TestClock::countingAfterClearMakesASessionPending() {
+  QFETCH(int, wakeAfter);
+  QFETCH(int, counted);
+  TRig rig;
+  rig.SessionClock.TimerBtnClick(3);
+  QVERIFY(rig.WakeAt(T + 2000));
+  rig.SessionClock.ClearBtnClick();
+  QCOMPARE(rig.State.SessionStart, 0.0);
+  rig.Clock.AdvanceSeconds(10);
+  const TDateTime now = rig.Clock.Now();
+  rig.Ticks.Set(T + 2000 + static_cast<std::uint32_t>(wakeAfter));
+  rig.SessionClock.Timer1Timer();
+  QCOMPARE(rig.Secs(3), counted);
+  if (counted == 0) {
+    QCOMPARE(rig.State.SessionStart, 0.0);
+  } else {
+    QCOMPARE(rig.State.SessionStart, now - counted / 86400.0);
+  }
+}
+
+// Stopped, a Clear leaves nothing pending for good.
+void TestClock::clearWhileStoppedLeavesNothingPending() {
+  TRig rig;
+  rig.SessionClock.TimerBtnClick(0);
+  QVERIFY(rig.WakeAt(T + 3000));
+  rig.SessionClock.StopBtnClick();
+  rig.SessionClock.ClearBtnClick();
+  rig.Ticks.Set(T + 60000);
+  rig.SessionClock.Timer1Timer();
+  QCOMPARE(rig.State.SessionStart, 0.0);
+  QCOMPARE(rig.Secs(0), 0);
 }
 
 void TestClock::longLabelIsCutInCaption() {
