@@ -229,9 +229,8 @@ void BM_ComputeBilling(benchmark::State& state) {
   TLogFiles files;
   auto table = std::make_unique<TEntryTable>();
   FillSessions(*table, 800);
-  const TRegional regional = DefaultRegional();
   for (auto _ : state) {
-    const TBilling billing = ComputeBilling(*table, 800, files.Snapshot.Params.Fees, regional);
+    const TBilling billing = ComputeBilling(*table, 800, files.Snapshot.Params.Fees);
     benchmark::DoNotOptimize(billing.Rows.data());
   }
 }

@@ -799,10 +799,10 @@ void JsonUser(TJsonWriter& json, const std::string* name, const TUserTotal& user
   json.EndObject();
 }
 
-// The fee texts are numbers in the regional form the report reads them in.
-void ExportJson(const TExportData& data, const TRegional& regional, TToolOutput& out) {
+// The fee texts are read as the report reads them, with a point or a comma.
+void ExportJson(const TExportData& data, TToolOutput& out) {
   const TLogParams& params = data.Snapshot.Params;
-  const TBilling billing = ComputeBilling(*data.Table, data.Count, params.Fees, regional);
+  const TBilling billing = ComputeBilling(*data.Table, data.Count, params.Fees);
   std::string text;
   TJsonWriter json(text);
   json.BeginObject();
@@ -878,7 +878,7 @@ int ExportCommand(const std::vector<std::string>& args, TToolContext& context) {
   if (*format == "csv") {
     ExportCsv(data, context.Out);
   } else {
-    ExportJson(data, context.Regional, context.Out);
+    ExportJson(data, context.Out);
   }
   return ExitDone;
 }

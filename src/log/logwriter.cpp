@@ -33,7 +33,7 @@ class TReportBuilder {
         Snapshot_(snapshot),
         Regional_(regional),
         Labels_(ReportLabels(snapshot.Params)),
-        Billing_(ComputeBilling(table, Count_, snapshot.Params.Fees, regional)) {
+        Billing_(ComputeBilling(table, Count_, snapshot.Params.Fees)) {
     Out_.reserve(static_cast<std::size_t>(Count_) * 80 + 1024);
   }
 

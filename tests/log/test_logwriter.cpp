@@ -228,8 +228,12 @@ class TestLogWriter : public QObject {
     }
     // Fee texts from a hand-edited parameter file that are not numbers.
     QTest::addRow("monthly fee that does not convert counts as none")
-        << QList<TEntryRow>{{"Pat", at(1996, 1, 3), {60, 0, 0, 0}}} << QStringList{"", "9,95"}
+        << QList<TEntryRow>{{"Pat", at(1996, 1, 3), {60, 0, 0, 0}}} << QStringList{"", "9;95"}
         << QStringList{Row("01/03/96 TO 01/03/96", zeros)};
+    // A parameter file written under a comma locale bills alike under this one.
+    QTest::addRow("fees with a decimal comma under point settings")
+        << QList<TEntryRow>{{"Pat", at(1996, 1, 3), {7200, 0, 0, 0}}} << QStringList{"", "9,95", "", "", "0,5", "1,50"}
+        << QStringList{Row("01/03/96 TO 01/03/96", {"2.25", "0.00", "0.00", "0.00", "0.00", "12.20"})};
     QTest::addRow("free hours that do not convert count as none: all to the combined charge")
         << QList<TEntryRow>{{"Pat", at(1996, 1, 3), {7200, 0, 0, 0}}} << QStringList{"", "0.00", "0", "1", "one", "5"}
         << QStringList{Row("01/03/96 TO 01/03/96", {"0.00", "0.00", "0.00", "0.00", "2.00", "2.00"})};
