@@ -510,6 +510,45 @@ class TestTickwellLog : public QObject {
                                  "1996-03-01T08:00:00,\"O\"\"Neil,J\",1,2,3,4,10\r\n"));
   }
 
+  // A text cell that a spreadsheet would run as a formula is kept text by an
+  // apostrophe in front; only the texts get one, never the numbers.
+  void csvTextCells_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("cell");
+    QTest::addRow("plain") << QByteArray("Pat") << QByteArray("Pat");
+    QTest::addRow("equals") << QByteArray("=SUM(A1:A9)") << QByteArray("'=SUM(A1:A9)");
+    QTest::addRow("plus") << QByteArray("+1") << QByteArray("'+1");
+    QTest::addRow("minus") << QByteArray("-Pat") << QByteArray("'-Pat");
+    QTest::addRow("at") << QByteArray("@Pat") << QByteArray("'@Pat");
+    QTest::addRow("tab") << QByteArray("\tPat") << QByteArray("'\tPat");
+    QTest::addRow("carriage return, then quoted") << QByteArray("\rPat") << QByteArray("\"'\rPat\"");
+    QTest::addRow("formula with a comma, quoted") << QByteArray("=A1,B1") << QByteArray("\"'=A1,B1\"");
+    QTest::addRow("equals inside") << QByteArray("a=b") << QByteArray("a=b");
+    QTest::addRow("empty") << QByteArray() << QByteArray();
+  }
+  void csvTextCells() {
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, cell);
+    QCOMPARE(QByteArray::fromStdString(CsvField(text.toStdString())), cell);
+  }
+
+  void exportCsvKeepsFormulasText() {
+    TToolDir dir;
+    TIniFile lgi(ParamFileName(dir.Log));
+    lgi.WriteString("Parameters", "Timer1", "=1+1");
+    lgi.UpdateFile();
+    QCOMPARE(
+        dir.Run({"update", "june.log", "--user", "@boss", "--start", "1996-03-01 08:00", "--secs", "1,2,3,4"}).Status,
+        0);
+    QCOMPARE(dir.Run({"update", "june.log", "--user", "-x", "--start", "1996-03-01 09:00", "--secs", "1,0,0,0"}).Status,
+             0);
+    const TRun run = dir.Run({"export", "june.log", "--format", "csv"});
+    QCOMPARE(run.Status, 0);
+    QCOMPARE(run.Out, QByteArray("Start,User,'=1+1,Free,(T3),(T4),Total\r\n"
+                                 "1996-03-01T09:00:00,'-x,1,0,0,0,1\r\n"
+                                 "1996-03-01T08:00:00,'@boss,1,2,3,4,10\r\n"));
+  }
+
   void exportJson() {
     TToolDir dir;
     WriteFileBytes(dir.Log, Golden("three_sessions_by_date.log"));

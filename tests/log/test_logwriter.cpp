@@ -308,6 +308,39 @@ class TestLogWriter : public QObject {
     QCOMPARE(back[0].TotalSecs, entry.TotalSecs);
   }
 
+  // A user line keeps its columns apart as a session line does: a name or a
+  // sum that fills its column is followed by a blank.
+  void userColumnsStayApart_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QList<int>>("secs");
+    QTest::addColumn<QString>("line");
+    QTest::addRow("ten characters: the usual layout")
+        << "Abcdefghij" << QList<int>{60, 0, 0, 0}
+        << "Abcdefghij 0:01:00    0:00:00    0:00:00    0:00:00    0:01:00    ";
+    QTest::addRow("eleven characters get a blank")
+        << "Abcdefghijk" << QList<int>{60, 0, 0, 0}
+        << "Abcdefghijk 0:01:00    0:00:00    0:00:00    0:00:00    0:01:00    ";
+    QTest::addRow("a name with blanks and quotes") << "Lee, \"the\" boss" << QList<int>{60, 0, 0, 0}
+                                                   << "Lee, \"the\" boss 0:01:00    0:00:00    0:00:00    0:00:00    "
+                                                      "0:01:00    ";
+    QTest::addRow("31 characters") << "Abcdefghijklmnopqrstuvwxyz01234" << QList<int>{0, 0, 0, 1}
+                                   << "Abcdefghijklmnopqrstuvwxyz01234 0:00:00    0:00:00    0:00:00    0:00:01    "
+                                      "0:00:01    ";
+    QTest::addRow("a sum that fills its column") << "Pat" << QList<int>{360000000, 0, 0, 0}
+                                                 << "Pat        100000:00:00 0:00:00    0:00:00    0:00:00    "
+                                                    "100000:00:00";
+  }
+  void userColumnsStayApart() {
+    QFETCH(QString, name);
+    QFETCH(QList<int>, secs);
+    QFETCH(QString, line);
+    const std::vector<TLogEntry> entries{
+        MakeEntry(name.toStdString(), EncodeDateTime(1996, 3, 2, 21, 5), {secs[0], secs[1], secs[2], secs[3]})};
+    const QStringList users = UserLines(Build(entries, EmptyProdigySnapshot()));
+    QCOMPARE(users.size(), 2);  // the totals, then the user
+    QCOMPARE(users[1], line);
+  }
+
   void namesIgnoringCase() {
     // Pat is the newer spelling: the user line takes it; by name both lines
     // follow each other, each with its own name.
