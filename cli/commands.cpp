@@ -506,10 +506,9 @@ struct TCheckedLog {
 // line is read at most twice, however many are damaged.
 TCheckedLog CheckLogText(std::string text, const std::string& fileName, TReadContext& read,
                          const TRecordingMessages& messages) {
-  std::vector<std::size_t> starts{0};  // where each line begins
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\n') starts.push_back(i + 1);
-  }
+  std::vector<std::size_t> starts{0};  // where each line begins, as the reader splits them
+  for (std::size_t next = LogLineAt(text, 0).Next; next < text.size(); next = LogLineAt(text, next).Next)
+    starts.push_back(next);
   // Lines first to last (from 1), with their line ends.
   auto lines = [&](int first, int last) {
     const std::size_t begin = starts[static_cast<std::size_t>(first - 1)];
@@ -533,13 +532,12 @@ TCheckedLog CheckLogText(std::string text, const std::string& fileName, TReadCon
       checked.Heading = true;
       if (damaged > from) ReadLogText(lines(from, damaged - 1), fileName, *table, count, read);
       const std::size_t begin = starts[static_cast<std::size_t>(damaged - 1)];
-      const std::size_t end = text.find('\n', begin);
-      std::string line = text.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      checked.Damaged.push_back({damaged, std::move(line)});
-      // A damaged line holds a date and a time, so it is long enough for the heading.
-      std::fill(text.begin() + static_cast<std::ptrdiff_t>(begin),
-                end == std::string::npos ? text.end() : text.begin() + static_cast<std::ptrdiff_t>(end), ' ');
+      const std::size_t end = LogLineAt(text, begin).End;
+      checked.Damaged.push_back({damaged, text.substr(begin, end - begin)});
+      // A damaged line starts with a date of three numbers and two
+      // separators at least, so it is long enough for the heading.
+      std::fill(text.begin() + static_cast<std::ptrdiff_t>(begin), text.begin() + static_cast<std::ptrdiff_t>(end),
+                ' ');
       text.replace(begin, 4, "DATE");
       from = damaged;
     }
@@ -578,7 +576,9 @@ int CheckCommand(const std::vector<std::string>& args, TToolContext& context) {
     const std::string bytes = ReadBytes(path);
     out << "log: " << path << '\n';
     TRecordingMessages messages;
-    TReadContext read{messages, context.Regional, CurrentYear(context.Clock)};
+    // In the log's own separators, as an update reads it.
+    const TRegional form = DetectLogForm(bytes, context.Regional);
+    TReadContext read{messages, form, CurrentYear(context.Clock)};
     const TCheckedLog checked = CheckLogText(bytes, ExtractFileName(path), read, messages);
     const int count = checked.Count;
     if (!checked.Heading) {

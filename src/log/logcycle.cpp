@@ -44,6 +44,9 @@ bool UpdateLog(const std::string& path, TLogContext& context, TUpdateFailure* fa
     state.EntryCount = 1;
   }
 
+  // The log is rewritten in the separators it was written in; only a new
+  // log takes those of the settings.
+  TRegional form = context.Regional;
   if (FileExists(path)) {
     TReadContext read{context.Messages, context.Regional, CurrentYear(context.Clock)};
     try {
@@ -55,11 +58,12 @@ bool UpdateLog(const std::string& path, TLogContext& context, TUpdateFailure* fa
       context.Messages.Error(Caption, error.Message());
       return fail(TUpdateFailure::NothingWritten);
     }
+    form = read.Form;
   }
 
   bool ok = false;
   try {
-    ok = WriteLog(path, table, state.EntryCount, context.Host.Snapshot(), context.Regional);
+    ok = WriteLog(path, table, state.EntryCount, context.Host.Snapshot(), form);
   } catch (const EInOutError& error) {
     // The report holds the session already; only its parameter file is behind.
     state.SessionStart = 0.0;
