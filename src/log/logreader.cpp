@@ -240,20 +240,6 @@ struct TFormVotes {
   // session line (a date and a time first).
   void Line(std::string_view line) {
     line = line.substr(0, std::min(line.size(), MaxFormLineBytes));
-    // Most lines are session lines as the writer lays them out, "mm/dd/yy
-    // hh:mm " with one-byte separators: taken by their places, which gives
-    // what the words below give for them.
-    if (line.size() >= 15) {
-      const char* const d = line.data();
-      const auto isSeparator = [](char c) { return !IsDigit(c) && c != ' '; };
-      if (IsDigit(d[0]) && IsDigit(d[1]) && isSeparator(d[2]) && IsDigit(d[3]) && IsDigit(d[4]) && d[5] == d[2] &&
-          IsDigit(d[6]) && IsDigit(d[7]) && d[8] == ' ' && IsDigit(d[9]) && IsDigit(d[10]) && isSeparator(d[11]) &&
-          IsDigit(d[12]) && IsDigit(d[13]) && d[14] == ' ') {
-        Date.Add(line.substr(2, 1));
-        Time.Add(line.substr(11, 1));
-        return;
-      }
-    }
     std::size_t pos = 0;
     const std::string_view first = NextWord(line, pos);
     if (first.empty()) return;
