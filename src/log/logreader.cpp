@@ -234,16 +234,25 @@ struct TFormVotes {
   TSeparatorVotes Date;
   TSeparatorVotes Time;
   TSeparatorVotes Decimal;
+  // Past the session heading, where the reader looks for sessions. Only the
+  // lines the reader reads as sessions count there, and only the header's
+  // lines before it: a user line (whose name may be empty, so that it starts
+  // with its sums) tells nothing.
+  bool InSessions = false;
 
-  // What one line of the report shows of its separators: "USAGE FROM" with
-  // two dates, a billing row (a date, "TO", a date, then figures), or a
-  // session line (a date and a time first).
+  // What one line of the report shows of its separators: before the session
+  // heading "USAGE FROM" with two dates and the billing rows (a date, "TO", a
+  // date, then figures); after it the session lines (a date and a time first).
   void Line(std::string_view line) {
     line = line.substr(0, std::min(line.size(), MaxFormLineBytes));
     std::size_t pos = 0;
     const std::string_view first = NextWord(line, pos);
     if (first.empty()) return;
-    if (first == "USAGE") {
+    if (!InSessions && first == "DATE") {
+      InSessions = true;
+      return;
+    }
+    if (!InSessions && first == "USAGE") {
       if (NextWord(line, pos) != "FROM") return;
       Date.Add(RunsSeparator(NextWord(line, pos), 3, 3));
       if (NextWord(line, pos) != "TO") return;
@@ -254,7 +263,8 @@ struct TFormVotes {
     const std::string_view date = RunsSeparator(first, 3, 3);
     if (date.empty()) return;
     const std::string_view second = NextWord(line, pos);
-    if (second == "TO") {
+    if (!InSessions) {
+      if (second != "TO") return;
       Date.Add(date);
       Date.Add(RunsSeparator(NextWord(line, pos), 3, 3));
       for (std::size_t at = line.find('$', pos); at != std::string_view::npos; at = line.find('$', at + 1))

@@ -46,12 +46,13 @@ bool ReadLogText(std::string_view text, const std::string& fileName, TEntryTable
                  TReadContext& context);
 
 // The separators a log is written in, as its own lines show them: the date
-// separator in the "USAGE FROM" line, the billing rows' labels and the session
-// lines' dates, the time separator in the session lines' times, the decimal
-// separator in the billing rows' figures. Each is the one shown most often,
-// the first shown of those shown equally often, so a line or two edited by
-// hand do not change it. A separator that no line shows (an empty report has
-// none) is taken from fallback, the settings a new log is written in.
+// separator in the "USAGE FROM" line and the billing rows' labels, and after
+// the session heading in the session lines' dates; the time separator in the
+// session lines' times; the decimal separator in the billing rows' figures.
+// Each is the one shown most often, the first shown of those shown equally
+// often, so a line or two edited by hand do not change it. A separator that
+// no line shows (an empty report has none) is taken from fallback, the
+// settings a new log is written in.
 TRegional DetectLogForm(std::string_view text, const TRegional& fallback);
 
 // Where the line that starts at pos ends (without its line end) and where

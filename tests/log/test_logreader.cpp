@@ -266,33 +266,46 @@ class TestLogReader : public QObject {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("form");  // date, time and decimal separators
     const QString billing = "BILLING CYCLE         Timed\r\n";
+    const QString heading = QString::fromStdString(Heading);
     QTest::addRow("the golden report") << QString::fromStdString(Golden("three_sessions_by_date.log")) << "/:.";
     QTest::addRow("German") << "USAGE FROM 02.03.96 TO 03.02.96\r\n\r\n" + billing +
-                                   "01.15.96 TO 02.14.96  $0,00   $9,95   \r\n\r\n" + QString::fromStdString(Heading) +
+                                   "01.15.96 TO 02.14.96  $0,00   $9,95   \r\n\r\n" + heading +
                                    "03.02.96 21:05 Pat 1:30:00 0:20:00 0:00:00 0:00:00 1:50:00\r\n"
                             << ".:,";
-    QTest::addRow("Dutch, a negative figure") << "USAGE FROM 02-03-96 TO 03-02-96\r\n" + billing +
-                                                     "01-15-96 TO 02-14-96  $-1,50  $0,00   \r\n"
-                                                     "03-02-96 21:05 Pat 1:30:00 0:20:00 0:00:00 0:00:00 1:50:00\r\n"
-                                              << "-:,";
+    QTest::addRow("Dutch, a negative figure")
+        << "USAGE FROM 02-03-96 TO 03-02-96\r\n" + billing + "01-15-96 TO 02-14-96  $-1,50  $0,00   \r\n" + heading +
+               "03-02-96 21:05 Pat 1:30:00 0:20:00 0:00:00 0:00:00 1:50:00\r\n"
+        << "-:,";
     QTest::addRow("an empty report: all from the fallback")
         << QString::fromStdString(Golden("empty_prodigy.log")) << "#h;";
     QTest::addRow("nothing but sessions: the decimal from the fallback")
-        << "03-02-96 21.05 Pat 1:30:00 0:20:00 0:00:00 0:00:00 1:50:00\r\n"
+        << heading + "03-02-96 21.05 Pat 1:30:00 0:20:00 0:00:00 0:00:00 1:50:00\r\n"
         << "-.;";
     QTest::addRow("one line edited by hand: the most lines win")
         << "USAGE FROM 02.03.96 TO 03.02.96\r\n"
-           "01/15/96 TO 02/14/96  $0.00   $0.00   $0.00   \r\n"
-           "03.02.96 21:05 Pat 1:30:00\r\n03.01.96 21:05 Pat 1:30:00\r\n"
+           "01/15/96 TO 02/14/96  $0.00   $0.00   $0.00   \r\n" +
+               heading + "03.02.96 21:05 Pat 1:30:00\r\n03.01.96 21:05 Pat 1:30:00\r\n"
         << ".:.";
-    QTest::addRow("as often one as the other: the first") << "03-02-96 21:05 Pat\r\n03/02/96 21.05 Pat\r\n"
+    QTest::addRow("as often one as the other: the first") << heading + "03-02-96 21:05 Pat\r\n03/02/96 21.05 Pat\r\n"
                                                           << "-:;";
-    QTest::addRow("multi-byte separators")
-        << "03\u5e7402\u5e7496 21\u664205 Pat\r\n01\u5e7415\u5e7496 TO 02\u5e7414\u5e7496  $0\u066b00\r\n"
-        << "\u5e74\u6642\u066b";
-    QTest::addRow("words that are no dates show nothing") << "12/05 21:05\r\n03/02/1996x 21:05\r\n1/2/3/4 21:05\r\n"
-                                                             "03/02.96 21:05\r\nUSAGE FROM x TO y\r\n$1.5 $1.500\r\n"
-                                                          << "#h;";
+    QTest::addRow("multi-byte separators") << "01\u5e7415\u5e7496 TO 02\u5e7414\u5e7496  $0\u066b00\r\n" + heading +
+                                                  "03\u5e7402\u5e7496 21\u664205 Pat\r\n"
+                                           << "\u5e74\u6642\u066b";
+    // A user line of an empty name starts with its sums, which look like a
+    // date and a time; a session line before the heading is none either.
+    QTest::addRow("only the lines the reader reads count")
+        << "03.02.96 21.05 Pat 1:30:00\r\n           0:00:01    0:00:00    0:00:00\r\n" + heading +
+               "03/02/96 21:\u00ca05 Pat 1:30:00\r\n"
+        << "/:\u00ca;";
+    QTest::addRow("billing rows after the heading are no billing rows")
+        << heading + "01.15.96 TO 02.14.96  $0,00   $9,95\r\n"
+        << "#h;";
+    QTest::addRow("words that are no dates show nothing")
+        << heading + "12/05 21:05\r\n03/02/1996x 21:05\r\n1/2/3/4 21:05\r\n03/02.96 21:05\r\n"
+        << "#h;";
+    QTest::addRow("figures that are not of their shape show nothing")
+        << "USAGE FROM x TO y\r\n01/15/96 TO x  $1.5 $1.500 $.50\r\n"
+        << "/h;";
   }
   void detectLogForm() {
     QFETCH(QString, text);
