@@ -211,6 +211,18 @@ void BM_ReadFromMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadFromMemory)->Unit(benchmark::kMicrosecond);
 
+// Finding the separators the log is written in, which ReadLog does before it reads.
+void BM_DetectLogForm(benchmark::State& state) {
+  TLogFiles files;
+  const std::string bytes = files.Write(800);
+  const TRegional regional = DefaultRegional();
+  for (auto _ : state) {
+    const TRegional form = DetectLogForm(bytes, regional);
+    benchmark::DoNotOptimize(form.DateSeparator.data());
+  }
+}
+BENCHMARK(BM_DetectLogForm)->Unit(benchmark::kMicrosecond);
+
 void BM_BuildReport(benchmark::State& state) {
   TLogFiles files;
   files.Write(800);
@@ -229,9 +241,8 @@ void BM_ComputeBilling(benchmark::State& state) {
   TLogFiles files;
   auto table = std::make_unique<TEntryTable>();
   FillSessions(*table, 800);
-  const TRegional regional = DefaultRegional();
   for (auto _ : state) {
-    const TBilling billing = ComputeBilling(*table, 800, files.Snapshot.Params.Fees, regional);
+    const TBilling billing = ComputeBilling(*table, 800, files.Snapshot.Params.Fees);
     benchmark::DoNotOptimize(billing.Rows.data());
   }
 }

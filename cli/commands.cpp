@@ -577,10 +577,9 @@ struct TCheckedLog {
 // line is read at most twice, however many are damaged.
 TCheckedLog CheckLogText(std::string text, const std::string& fileName, TReadContext& read,
                          const TRecordingMessages& messages) {
-  std::vector<std::size_t> starts{0};  // where each line begins
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\n') starts.push_back(i + 1);
-  }
+  std::vector<std::size_t> starts{0};  // where each line begins, as the reader splits them
+  for (std::size_t next = LogLineAt(text, 0).Next; next < text.size(); next = LogLineAt(text, next).Next)
+    starts.push_back(next);
   // Lines first to last (from 1), with their line ends.
   auto lines = [&](int first, int last) {
     const std::size_t begin = starts[static_cast<std::size_t>(first - 1)];
@@ -604,13 +603,12 @@ TCheckedLog CheckLogText(std::string text, const std::string& fileName, TReadCon
       checked.Heading = true;
       if (damaged > from) ReadLogText(lines(from, damaged - 1), fileName, *table, count, read);
       const std::size_t begin = starts[static_cast<std::size_t>(damaged - 1)];
-      const std::size_t end = text.find('\n', begin);
-      std::string line = text.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      checked.Damaged.push_back({damaged, std::move(line)});
-      // A damaged line holds a date and a time, so it is long enough for the heading.
-      std::fill(text.begin() + static_cast<std::ptrdiff_t>(begin),
-                end == std::string::npos ? text.end() : text.begin() + static_cast<std::ptrdiff_t>(end), ' ');
+      const std::size_t end = LogLineAt(text, begin).End;
+      checked.Damaged.push_back({damaged, text.substr(begin, end - begin)});
+      // A damaged line starts with a date of three numbers and two
+      // separators at least, so it is long enough for the heading.
+      std::fill(text.begin() + static_cast<std::ptrdiff_t>(begin), text.begin() + static_cast<std::ptrdiff_t>(end),
+                ' ');
       text.replace(begin, 4, "DATE");
       from = damaged;
     }
@@ -649,7 +647,9 @@ int CheckCommand(const std::vector<std::string>& args, TToolContext& context) {
     const std::string bytes = ReadBytes(path);
     out << "log: " << path << '\n';
     TRecordingMessages messages;
-    TReadContext read{messages, context.Regional, CurrentYear(context.Clock)};
+    // In the log's own separators, as an update reads it.
+    const TRegional form = DetectLogForm(bytes, context.Regional);
+    TReadContext read{messages, form, CurrentYear(context.Clock)};
     const TCheckedLog checked = CheckLogText(bytes, ExtractFileName(path), read, messages);
     const int count = checked.Count;
     if (!checked.Heading) {
@@ -870,10 +870,10 @@ void JsonUser(TJsonWriter& json, const std::string* name, const TUserTotal& user
   json.EndObject();
 }
 
-// The fee texts are numbers in the regional form the report reads them in.
-void ExportJson(const TExportData& data, const TRegional& regional, TToolOutput& out) {
+// The fee texts are read as the report reads them, with a point or a comma.
+void ExportJson(const TExportData& data, TToolOutput& out) {
   const TLogParams& params = data.Snapshot.Params;
-  const TBilling billing = ComputeBilling(*data.Table, data.Count, params.Fees, regional);
+  const TBilling billing = ComputeBilling(*data.Table, data.Count, params.Fees);
   std::string text;
   TJsonWriter json(text);
   json.BeginObject();
@@ -949,7 +949,7 @@ int ExportCommand(const std::vector<std::string>& args, TToolContext& context) {
   if (*format == "csv") {
     ExportCsv(data, context.Out);
   } else {
-    ExportJson(data, context.Regional, context.Out);
+    ExportJson(data, context.Out);
   }
   return ExitDone;
 }
@@ -1161,9 +1161,13 @@ std::string FormatIsoDateTime(TDateTime value) {
 }
 
 std::string CsvField(std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+  // A spreadsheet would run such a cell as a formula; the apostrophe makes it text.
+  std::string cell;
+  if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos) cell = "'";
+  cell += text;
+  if (cell.find_first_of(",\"\r\n") == std::string::npos) return cell;
   std::string quoted = "\"";
-  for (const char c : text) {
+  for (const char c : cell) {
     if (c == '"') quoted += '"';
     quoted += c;
   }

@@ -1,7 +1,8 @@
-// The log reader on any file. The first byte chooses the separators, the
-// sort order of the rewrite and whether a new session waits in the table; the
-// rest is the log. Whatever the reader takes in must be a sound table, and the
-// report written from it must read back into the same sessions.
+// The log reader on any file. The first byte chooses the separators a log
+// that shows none of its own is taken to be in, the sort order of the rewrite
+// and whether a new session waits in the table; the rest is the log. Whatever
+// the reader takes in must be a sound table, and the report written from it
+// must read back into the same sessions.
 
 #include <algorithm>
 #include <cmath>
@@ -99,7 +100,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   TLogSnapshot snapshot;
   snapshot.ByDate = byDate;
-  const std::string report = BuildReport(*table, count, snapshot, regional);
+  // Rewritten in the separators it was read in, as an update rewrites it.
+  const std::string report = BuildReport(*table, count, snapshot, context.Form);
   WriteBytes(path, report);
   // For looking at a failing input by hand.
   if (std::getenv("TICKWELL_FUZZ_DUMP") != nullptr) std::fwrite(report.data(), 1, report.size(), stderr);

@@ -24,10 +24,12 @@ int DaysInMonth(int year, int month) {
 }
 
 // A fee text as the billing uses it: nothing when the text is empty or, in a
-// hand-edited parameter file, not a number at all.
-std::optional<long double> FeeNumber(const std::string& text, const TRegional& regional) {
+// hand-edited parameter file, not a number at all. A point or a comma is its
+// decimal separator under any settings, so a parameter file written under one
+// locale bills alike under another.
+std::optional<long double> FeeNumber(const std::string& text) {
   if (text.empty()) return std::nullopt;
-  const std::optional<long double> value = TryStrToFloat(text, regional.DecimalSeparator);
+  const std::optional<long double> value = TryFeeToFloat(text);
   // A figure beyond what 32 bits hold would print as garbage.
   if (!value || !(std::fabs(*value) <= static_cast<long double>(std::numeric_limits<float>::max())))
     return std::nullopt;
@@ -35,8 +37,8 @@ std::optional<long double> FeeNumber(const std::string& text, const TRegional& r
 }
 
 // A fee taken as a 32-bit figure; a text that does not convert counts as 0.
-double FeeFigure(const std::string& text, const TRegional& regional) {
-  const std::optional<long double> value = FeeNumber(text, regional);
+double FeeFigure(const std::string& text) {
+  const std::optional<long double> value = FeeNumber(text);
   return value ? static_cast<double>(static_cast<float>(*value)) : 0.0;
 }
 
@@ -96,17 +98,16 @@ bool SameSpelling(std::string_view a, std::string_view b) {
 
 class TBillingWalk {
  public:
-  TBillingWalk(const TEntryTable& table, int count, const TFeeSchedule& fees, const TRegional& regional)
+  TBillingWalk(const TEntryTable& table, int count, const TFeeSchedule& fees)
       : Table_(table), Count_(std::clamp(count, 0, MaxLogEntries)), Fees_(fees) {
     // Each fee text is taken as a number once for all the rows.
-    Monthly_ = FeeFigure(fees.MonFee, regional);
+    Monthly_ = FeeFigure(fees.MonFee);
     for (std::size_t k = 0; k < 4; ++k) {
-      if (const std::optional<long double> free = FeeNumber(fees.TFree[k], regional))
-        TimerFree_[k] = FreeSeconds(*free);
-      TimerRate_[k] = FeeFigure(fees.TCost[k], regional);
+      if (const std::optional<long double> free = FeeNumber(fees.TFree[k])) TimerFree_[k] = FreeSeconds(*free);
+      TimerRate_[k] = FeeFigure(fees.TCost[k]);
     }
-    if (const std::optional<long double> free = FeeNumber(fees.ComFree, regional)) CombinedFree_ = FreeSeconds(*free);
-    CombinedRate_ = FeeFigure(fees.ComCost, regional);
+    if (const std::optional<long double> free = FeeNumber(fees.ComFree)) CombinedFree_ = FreeSeconds(*free);
+    CombinedRate_ = FeeFigure(fees.ComCost);
   }
 
   TBilling Compute() {
@@ -275,6 +276,6 @@ std::string ReportServiceName(int service) {
   return service >= 0 && service <= 4 ? ReportServiceNames[static_cast<std::size_t>(service)] : "";
 }
 
-TBilling ComputeBilling(const TEntryTable& table, int count, const TFeeSchedule& fees, const TRegional& regional) {
-  return TBillingWalk(table, count, fees, regional).Compute();
+TBilling ComputeBilling(const TEntryTable& table, int count, const TFeeSchedule& fees) {
+  return TBillingWalk(table, count, fees).Compute();
 }

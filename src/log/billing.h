@@ -8,7 +8,6 @@
 #include "log/entries.h"
 #include "log/logparams.h"
 #include "platform/datetime.h"
-#include "platform/regional.h"
 
 // What the report computes from the sessions and the log's parameters, apart
 // from how it prints it: the report and tickwell-log's export share it.
@@ -45,5 +44,6 @@ struct TBilling {
   std::vector<int> UserOf;  // per entry, its place in Users
 };
 
-// For the first count entries of table, sorted newest first.
-TBilling ComputeBilling(const TEntryTable& table, int count, const TFeeSchedule& fees, const TRegional& regional);
+// For the first count entries of table, sorted newest first. The fee texts
+// are read with a point or a comma as their decimal separator (TryFeeToFloat).
+TBilling ComputeBilling(const TEntryTable& table, int count, const TFeeSchedule& fees);

@@ -48,6 +48,9 @@ bool UpdateLog(const std::string& path, TLogContext& context, TUpdateFailure* fa
   }
 
   const int year = CurrentYear(context.Clock);
+  // The log is rewritten in the separators it was written in; only a new
+  // log takes those of the settings.
+  TRegional form = context.Regional;
   if (FileExists(path)) {
     TReadContext read{context.Messages, context.Regional, year};
     try {
@@ -59,12 +62,13 @@ bool UpdateLog(const std::string& path, TLogContext& context, TUpdateFailure* fa
       context.Messages.Error(Caption, error.Message());
       return fail(TUpdateFailure::NothingWritten);
     }
+    form = read.Form;
   }
 
   if (state.SessionStart > 0.0) {
     // The session is in the table itself, once, whether or not it reads as
     // one of the log's.
-    const TLogEntry logged = LoggedEntry(session, context.Regional, year);
+    const TLogEntry logged = LoggedEntry(session, form, year);
     const int already =
         CountLoggedSessions(table, state.EntryCount, logged) - (SameLoggedSession(session, logged) ? 1 : 0);
     context.Host.SessionCommitting(path, already);
@@ -72,7 +76,7 @@ bool UpdateLog(const std::string& path, TLogContext& context, TUpdateFailure* fa
 
   bool ok = false;
   try {
-    ok = WriteLog(path, table, state.EntryCount, context.Host.Snapshot(), context.Regional);
+    ok = WriteLog(path, table, state.EntryCount, context.Host.Snapshot(), form);
   } catch (const EInOutError& error) {
     // The report holds the session already; only its parameter file is behind.
     state.SessionStart = 0.0;

@@ -115,6 +115,169 @@ bool EndsInTimer(std::string_view word) {
 
 class TDamaged {};
 
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// A word that has the shape of a date: a digit first, no letters, and at
+// least three runs of digits (a month, a day and a year), whatever stands
+// between them. Such a word after the session heading is a session's date,
+// sound or damaged; a line that starts with any other word is no session line.
+bool IsDateShaped(std::string_view word) {
+  if (word.empty() || !IsDigit(word[0])) return false;
+  int runs = 0;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    if (IsAsciiLetter(word[i])) return false;
+    if (IsDigit(word[i]) && (i == 0 || !IsDigit(word[i - 1]))) ++runs;
+  }
+  return runs >= 3;
+}
+
+[[noreturn]] void ThrowDamaged(const std::string& fileName, int lineNumber) {
+  throw EDamagedLog(fileName + ", line " + std::to_string(lineNumber) + ": damaged session line", lineNumber);
+}
+
+// ---- The log's own separators
+
+// A separator that a log's lines show: bytes that are neither digits nor
+// blanks, not longer than this.
+constexpr std::size_t MaxSeparatorBytes = 8;
+
+// Only this much of a line is looked at for its separators.
+constexpr std::size_t MaxFormLineBytes = 1024;
+
+std::size_t SeparatorRun(std::string_view text, std::size_t pos) {
+  std::size_t n = 0;
+  while (pos + n < text.size() && !IsDigit(text[pos + n]) && text[pos + n] != ' ') {
+    if (++n > MaxSeparatorBytes) return 0;
+  }
+  return n;
+}
+
+// The separator of a word of runs of one to four digits with the same
+// separator between each two: a date has three runs, a time two or three.
+// Empty when the word is not of that shape.
+std::string_view RunsSeparator(std::string_view word, int minRuns, int maxRuns) {
+  std::size_t pos = DigitRun(word, 0);
+  if (pos == 0 || pos > 4) return {};
+  std::string_view separator;
+  int runs = 1;
+  while (pos < word.size()) {
+    const std::size_t length = SeparatorRun(word, pos);
+    if (length == 0) return {};
+    const std::string_view found = word.substr(pos, length);
+    if (separator.empty()) {
+      separator = found;
+    } else if (found != separator) {
+      return {};
+    }
+    pos += length;
+    const std::size_t digits = DigitRun(word, pos);
+    if (digits == 0 || digits > 4 || ++runs > maxRuns) return {};
+    pos += digits;
+  }
+  return runs >= minRuns ? separator : std::string_view();
+}
+
+// The decimal separator of a money figure "$0.00" (a minus after the dollar
+// allowed) that starts at pos, or empty.
+std::string_view MoneySeparator(std::string_view line, std::size_t pos) {
+  ++pos;  // the dollar
+  if (pos < line.size() && line[pos] == '-') ++pos;
+  const std::size_t whole = DigitRun(line, pos);
+  if (whole == 0) return {};
+  pos += whole;
+  const std::size_t length = SeparatorRun(line, pos);
+  if (length == 0 || DigitRun(line, pos + length) != 2) return {};
+  const std::size_t end = pos + length + 2;
+  if (end < line.size() && line[end] != ' ' && line[end] != '$') return {};
+  return line.substr(pos, length);
+}
+
+// How often each separator was seen, in the order first seen.
+class TSeparatorVotes {
+ public:
+  void Add(std::string_view separator) {
+    if (separator.empty()) return;
+    for (TCandidate& candidate : Candidates_) {
+      if (candidate.Text == separator) {
+        ++candidate.Count;
+        return;
+      }
+    }
+    Candidates_.push_back({separator, 1});
+  }
+  // The one seen most often, the first seen of those seen equally often.
+  std::string Winner(const std::string& fallback) const {
+    const TCandidate* best = nullptr;
+    for (const TCandidate& candidate : Candidates_) {
+      if (best == nullptr || candidate.Count > best->Count) best = &candidate;
+    }
+    return best != nullptr ? std::string(best->Text) : fallback;
+  }
+
+ private:
+  struct TCandidate {
+    std::string_view Text;
+    int Count = 0;
+  };
+  std::vector<TCandidate> Candidates_;
+};
+
+// The next blank-delimited word of line from pos on; empty at the end.
+std::string_view NextWord(std::string_view line, std::size_t& pos) {
+  while (pos < line.size() && line[pos] == ' ') ++pos;
+  const std::size_t begin = pos;
+  while (pos < line.size() && line[pos] != ' ') ++pos;
+  return line.substr(begin, pos - begin);
+}
+
+struct TFormVotes {
+  TSeparatorVotes Date;
+  TSeparatorVotes Time;
+  TSeparatorVotes Decimal;
+  // Past the session heading, where the reader looks for sessions. Only the
+  // lines the reader reads as sessions count there, and only the header's
+  // lines before it: a user line (whose name may be empty, so that it starts
+  // with its sums) tells nothing.
+  bool InSessions = false;
+
+  // What one line of the report shows of its separators: before the session
+  // heading "USAGE FROM" with two dates and the billing rows (a date, "TO", a
+  // date, then figures); after it the session lines (a date and a time first).
+  void Line(std::string_view line) {
+    line = line.substr(0, std::min(line.size(), MaxFormLineBytes));
+    std::size_t pos = 0;
+    const std::string_view first = NextWord(line, pos);
+    if (first.empty()) return;
+    if (!InSessions && first == "DATE") {
+      InSessions = true;
+      return;
+    }
+    if (!InSessions && first == "USAGE") {
+      if (NextWord(line, pos) != "FROM") return;
+      Date.Add(RunsSeparator(NextWord(line, pos), 3, 3));
+      if (NextWord(line, pos) != "TO") return;
+      Date.Add(RunsSeparator(NextWord(line, pos), 3, 3));
+      return;
+    }
+    if (!IsDigit(first[0])) return;
+    const std::string_view date = RunsSeparator(first, 3, 3);
+    if (date.empty()) return;
+    const std::string_view second = NextWord(line, pos);
+    if (!InSessions) {
+      if (second != "TO") return;
+      Date.Add(date);
+      Date.Add(RunsSeparator(NextWord(line, pos), 3, 3));
+      for (std::size_t at = line.find('$', pos); at != std::string_view::npos; at = line.find('$', at + 1))
+        Decimal.Add(MoneySeparator(line, at));
+      return;
+    }
+    const std::string_view time = RunsSeparator(second, 2, 3);
+    if (time.empty()) return;
+    Date.Add(date);
+    Time.Add(time);
+  }
+};
+
 // The seconds of a word that IsTimer accepted: its three runs of digits are
 // hours, minutes and seconds, each a 32-bit number.
 std::int32_t TimerSeconds(std::string_view word) {
@@ -378,13 +541,46 @@ std::string ReadWholeFile(const std::string& path) {
 
 }  // namespace
 
+TLineSpan LogLineAt(std::string_view text, std::size_t pos) {
+  if (pos >= text.size()) return {text.size(), text.size()};
+  const char* const begin = text.data() + pos;
+  const void* const lineFeed = std::memchr(begin, '\n', text.size() - pos);
+  const std::size_t lf =
+      lineFeed != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lineFeed) - text.data()) : text.size();
+  // A carriage return before the line feed ends the line there, alone or
+  // followed by the line feed.
+  const void* const carriageReturn = std::memchr(begin, '\r', lf - pos);
+  if (carriageReturn == nullptr) return {lf, lf < text.size() ? lf + 1 : lf};
+  const auto cr = static_cast<std::size_t>(static_cast<const char*>(carriageReturn) - text.data());
+  return {cr, cr + 1 == lf && lf < text.size() ? lf + 1 : cr + 1};
+}
+
+TRegional DetectLogForm(std::string_view text, const TRegional& fallback) {
+  TFormVotes votes;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const TLineSpan span = LogLineAt(text, pos);
+    votes.Line(text.substr(pos, span.End - pos));
+    pos = span.Next;
+  }
+  TRegional form;
+  form.DateSeparator = votes.Date.Winner(fallback.DateSeparator);
+  form.TimeSeparator = votes.Time.Winner(fallback.TimeSeparator);
+  form.DecimalSeparator = votes.Decimal.Winner(fallback.DecimalSeparator);
+  return form;
+}
+
 bool ReadLog(const std::string& path, TEntryTable& table, std::int16_t& count, TReadContext& context) {
   const std::string bytes = ReadWholeFile(path);
-  return ReadLogText(bytes, ExtractFileName(path), table, count, context);
+  const TRegional form = DetectLogForm(bytes, context.Regional);
+  TReadContext inForm{context.Messages, form, context.CurrentYear};
+  const bool found = ReadLogText(bytes, ExtractFileName(path), table, count, inForm);
+  context.Form = inForm.Form;
+  return found;
 }
 
 bool ReadLogText(std::string_view text, const std::string& fileName, TEntryTable& table, std::int16_t& count,
                  TReadContext& context) {
+  context.Form = context.Regional;
   count = static_cast<std::int16_t>(std::clamp<int>(count, 0, MaxLogEntries));
 
   std::size_t pos = 0;
@@ -393,11 +589,9 @@ bool ReadLogText(std::string_view text, const std::string& fileName, TEntryTable
   // The next line of the file without its line end, cut to what is looked at.
   auto nextLine = [&](std::string_view& line) {
     if (pos >= text.size()) return false;
-    std::size_t end = text.find('\n', pos);
-    if (end == std::string_view::npos) end = text.size();
-    line = text.substr(pos, end - pos);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    pos = end + 1;
+    const TLineSpan span = LogLineAt(text, pos);
+    line = text.substr(pos, span.End - pos);
+    pos = span.Next;
     ++lineNumber;
     // No more bytes than characters, so a short line needs no cut.
     if (line.size() > static_cast<std::size_t>(MaxLineChars)) {
@@ -436,7 +630,16 @@ bool ReadLogText(std::string_view text, const std::string& fileName, TEntryTable
     }
     // Words as the scanner delimits them: runs of characters other than blanks.
     SplitWords(line, buffers.Words);
-    if (buffers.Words.size() < 2) continue;
+    const bool full = static_cast<int>(read.size()) >= room;
+    const auto dateShaped = [&] {
+      const TWord date = buffers.Words[0];
+      return IsDateShaped(line.substr(date.Begin, date.End - date.Begin));
+    };
+    if (buffers.Words.size() < 2) {
+      // A date alone is what is left of a session line.
+      if (!full && buffers.Words.size() == 1 && dateShaped()) ThrowDamaged(fileName, lineNumber);
+      continue;
+    }
     const TWord date = buffers.Words[0];
     const TWord time = buffers.Words[1];
     dateTime.assign(line.substr(date.Begin, date.End - date.Begin));
@@ -444,17 +647,21 @@ bool ReadLogText(std::string_view text, const std::string& fileName, TEntryTable
     dateTime += line.substr(time.Begin, time.End - time.Begin);
     TDateTime started = 0.0;
     const bool accepted = TryStrToDateTime(dateTime, context.Regional, context.CurrentYear, started);
-    if (static_cast<int>(read.size()) >= room) {
+    if (full) {
       context.Messages.Error(Caption, "Too many Log File entries. Some entries may be lost.");
       continue;
     }
-    if (!accepted) continue;
+    if (!accepted) {
+      // Dropping it would lose a session from the rewritten log for good.
+      if (dateShaped()) ThrowDamaged(fileName, lineNumber);
+      continue;
+    }
     TLogEntry entry;
     entry.Started = started;
     try {
       ReadSessionFields(line, buffers, entry);
     } catch (const TDamaged&) {
-      throw EDamagedLog(fileName + ", line " + std::to_string(lineNumber) + ": damaged session line", lineNumber);
+      ThrowDamaged(fileName, lineNumber);
     }
     read.push_back(std::move(entry));
   }

@@ -17,17 +17,49 @@ class EDamagedLog : public EProgramError {
 
 struct TReadContext {
   IMessages& Messages;  // the capacity messages
+  // ReadLog: the settings a log is taken to be written in where its own lines
+  // do not show its separators. ReadLogText: the separators the text is in.
   const TRegional& Regional;
   int CurrentYear;  // for two-digit years
+  // Set by the read: the separators the log was read in. They belong to the
+  // log, so its rewrite uses them, whatever the settings of the process.
+  TRegional Form{};
 };
 
 // Appends the sessions of the log at path to table from count on, then sorts
-// the table. Returns false, the table untouched, when the file has no session
-// heading. Throws EInOutError when the file cannot be read and EDamagedLog for
-// a damaged session line (nothing is added then).
+// the table. The log is read in its own separators (DetectLogForm). Returns
+// false, the table untouched, when the file has no session heading. Throws
+// EInOutError when the file cannot be read and EDamagedLog for a damaged
+// session line (nothing is added then).
+//
+// After the session heading a line is a session line when its first two
+// words read as a date and a time. A line whose first word has the shape of a
+// date (a digit first, no letters, at least three runs of digits) but that
+// does not read as one, such as 13/45/96, a time of 25:99 or a date in other
+// separators than the log's, is a damaged line; any other line is skipped.
 bool ReadLog(const std::string& path, TEntryTable& table, std::int16_t& count, TReadContext& context);
 
-// The same for the bytes of a log already in memory; fileName names the log
-// in the damaged-line message.
+// The same for the bytes of a log already in memory, written in the
+// separators of context.Regional; fileName names the log in the damaged-line
+// message.
 bool ReadLogText(std::string_view text, const std::string& fileName, TEntryTable& table, std::int16_t& count,
                  TReadContext& context);
+
+// The separators a log is written in, as its own lines show them: the date
+// separator in the "USAGE FROM" line and the billing rows' labels, and after
+// the session heading in the session lines' dates; the time separator in the
+// session lines' times; the decimal separator in the billing rows' figures.
+// Each is the one shown most often, the first shown of those shown equally
+// often, so a line or two edited by hand do not change it. A separator that
+// no line shows (an empty report has none) is taken from fallback, the
+// settings a new log is written in.
+TRegional DetectLogForm(std::string_view text, const TRegional& fallback);
+
+// Where the line that starts at pos ends (without its line end) and where
+// the next one starts. CR LF, LF and a lone CR each end a line; the last line
+// needs none.
+struct TLineSpan {
+  std::size_t End = 0;
+  std::size_t Next = 0;
+};
+TLineSpan LogLineAt(std::string_view text, std::size_t pos);

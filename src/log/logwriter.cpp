@@ -33,7 +33,7 @@ class TReportBuilder {
         Snapshot_(snapshot),
         Regional_(regional),
         Labels_(ReportLabels(snapshot.Params)),
-        Billing_(ComputeBilling(table, Count_, snapshot.Params.Fees, regional)) {
+        Billing_(ComputeBilling(table, Count_, snapshot.Params.Fees)) {
     Out_.reserve(static_cast<std::size_t>(Count_) * 80 + 1024);
   }
 
@@ -114,9 +114,18 @@ class TReportBuilder {
     }
   }
 
+  // A field with another after it: as a column, and at least one blank
+  // even when the text fills the width.
+  void Field(std::string_view text, int width) {
+    Column(text, width);
+    if (Chars(text) >= width) Out_ += ' ';
+  }
+
+  // As in the session lines, a name or a sum that fills its column is still
+  // followed by a blank, so the next column never runs into it.
   void UserLine(const std::string& name, const std::array<std::int64_t, 4>& sums) {
-    Column(name, 11);
-    for (const std::int64_t sum : sums) Column(Elapsed(sum), 11);
+    Field(name, 11);
+    for (const std::int64_t sum : sums) Field(Elapsed(sum), 11);
     Column(Elapsed(sums[0] + sums[1] + sums[2] + sums[3]), 11);
     EndLine();
   }

@@ -106,3 +106,7 @@ long double StrToFloat(std::string_view text, std::string_view decimalSeparator)
   if (!value) throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
   return *value;
 }
+
+std::optional<long double> TryFeeToFloat(std::string_view text) {
+  return TryStrToFloat(text, text.find(',') != std::string_view::npos ? "," : ".");
+}

@@ -15,3 +15,9 @@ std::optional<std::int32_t> TryStrToInt(std::string_view text);
 // EConvertError("'<text>' is not a valid floating point value").
 long double StrToFloat(std::string_view text, std::string_view decimalSeparator);
 std::optional<long double> TryStrToFloat(std::string_view text, std::string_view decimalSeparator);
+
+// A fee text of a log's parameter file: a real number as TryStrToFloat reads
+// it, with '.' or ',' as its decimal separator whatever the regional settings,
+// so that a parameter file reads alike under every locale. Fee texts hold no
+// thousands separators.
+std::optional<long double> TryFeeToFloat(std::string_view text);

@@ -656,6 +656,141 @@ class TestTickwellLog : public QObject {
                                  "1996-03-01T08:00:00,\"O\"\"Neil,J\",1,2,3,4,10\r\n"));
   }
 
+  // A text cell that a spreadsheet would run as a formula is kept text by an
+  // apostrophe in front; only the texts get one, never the numbers.
+  void csvTextCells_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("cell");
+    QTest::addRow("plain") << QByteArray("Pat") << QByteArray("Pat");
+    QTest::addRow("equals") << QByteArray("=SUM(A1:A9)") << QByteArray("'=SUM(A1:A9)");
+    QTest::addRow("plus") << QByteArray("+1") << QByteArray("'+1");
+    QTest::addRow("minus") << QByteArray("-Pat") << QByteArray("'-Pat");
+    QTest::addRow("at") << QByteArray("@Pat") << QByteArray("'@Pat");
+    QTest::addRow("tab") << QByteArray("\tPat") << QByteArray("'\tPat");
+    QTest::addRow("carriage return, then quoted") << QByteArray("\rPat") << QByteArray("\"'\rPat\"");
+    QTest::addRow("formula with a comma, quoted") << QByteArray("=A1,B1") << QByteArray("\"'=A1,B1\"");
+    QTest::addRow("equals inside") << QByteArray("a=b") << QByteArray("a=b");
+    QTest::addRow("empty") << QByteArray() << QByteArray();
+  }
+  void csvTextCells() {
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, cell);
+    QCOMPARE(QByteArray::fromStdString(CsvField(text.toStdString())), cell);
+  }
+
+  void exportCsvKeepsFormulasText() {
+    TToolDir dir;
+    TIniFile lgi(ParamFileName(dir.Log));
+    lgi.WriteString("Parameters", "Timer1", "=1+1");
+    lgi.UpdateFile();
+    QCOMPARE(
+        dir.Run({"update", "june.log", "--user", "@boss", "--start", "1996-03-01 08:00", "--secs", "1,2,3,4"}).Status,
+        0);
+    QCOMPARE(dir.Run({"update", "june.log", "--user", "-x", "--start", "1996-03-01 09:00", "--secs", "1,0,0,0"}).Status,
+             0);
+    const TRun run = dir.Run({"export", "june.log", "--format", "csv"});
+    QCOMPARE(run.Status, 0);
+    QCOMPARE(run.Out, QByteArray("Start,User,'=1+1,Free,(T3),(T4),Total\r\n"
+                                 "1996-03-01T09:00:00,'-x,1,0,0,0,1\r\n"
+                                 "1996-03-01T08:00:00,'@boss,1,2,3,4,10\r\n"));
+  }
+
+  // Made by tickwell-log under one locale, checked, updated and exported
+  // under another: the log keeps its separators, and check and export read
+  // it in them.
+  void localeMatrix_data() {
+    QTest::addColumn<QString>("madeUnder");
+    QTest::addColumn<QString>("updatedUnder");
+    const QStringList locales{"C", "C.UTF-8", "de_DE.UTF-8", "nl_NL.UTF-8"};
+    for (const QString& made : locales) {
+      for (const QString& updated : locales)
+        QTest::addRow("%s, then %s", qPrintable(made), qPrintable(updated)) << made << updated;
+    }
+  }
+  void localeMatrix() {
+    QFETCH(QString, madeUnder);
+    QFETCH(QString, updatedUnder);
+    const bool german = madeUnder.startsWith("de_DE");
+    const bool dutch = madeUnder.startsWith("nl_NL");
+    const std::string date = german ? "." : dutch ? "-" : "/";
+    const std::string point = german || dutch ? "," : ".";
+    TToolDir dir;
+    dir.Env = {{"LC_ALL", madeUnder}};
+    TLogParams params = ThreeSessionsSnapshot().Params;
+    params.Fees.MonFee = "9" + point + "95";
+    params.Fees.TCost[0] = "2" + point + "95";
+    WriteLogParams(dir.Log, params);
+    AddThreeSessions(dir);
+    const std::string made = ReadFileBytes(dir.Log);
+    QVERIFY2(made.find("03" + date + "02" + date + "96 21:05 Pat") != std::string::npos, made.c_str());
+    QVERIFY2(made.find("$3" + point + "69   ") != std::string::npos, made.c_str());
+
+    dir.Env["LC_ALL"] = updatedUnder;
+    const TRun check = dir.Run({"check", "june.log"});
+    QCOMPARE(check.Status, 0);
+    QVERIFY2(Lines(check.Out).contains("sessions: 3"), check.Out.constData());
+    const TRun update =
+        dir.Run({"update", "june.log", "--user", "Kim", "--start", "1996-03-09 18:45", "--secs", "600,300,0,0"});
+    QCOMPARE(update.Status, 0);
+    QCOMPARE(update.Err, QByteArray());
+    const std::string updated = ReadFileBytes(dir.Log);
+    // Every session line stays as it was; the new one takes the log's form.
+    const std::vector<std::string> before = ReportLines(made);
+    for (std::size_t i = 14; i < before.size(); ++i)
+      QVERIFY2(updated.find(before[i] + "\r\n") != std::string::npos, before[i].c_str());
+    QVERIFY2(updated.find("03" + date + "09" + date + "96 18:45 Kim") != std::string::npos, updated.c_str());
+    QVERIFY2(updated.find("USAGE FROM 02" + date + "03" + date + "96 TO 03" + date + "09" + date + "96") !=
+                 std::string::npos,
+             updated.c_str());
+    QVERIFY2(updated.find("$4" + point + "18   ") != std::string::npos, updated.c_str());
+
+    const TRun csv = dir.Run({"export", "june.log", "--format", "csv"});
+    QCOMPARE(csv.Status, 0);
+    QCOMPARE(Lines(csv.Out).size(), 5);
+    QCOMPARE(Lines(csv.Out)[1], QString("1996-03-09T18:45:00,Kim,600,300,0,0,900\r"));
+  }
+
+  // check lists every line that an update refuses, the date-like ones too,
+  // and counts the lines of a file with lone CR line ends as an update does.
+  void checkPredictsTheUpdate_data() {
+    QTest::addColumn<QByteArray>("extra");  // a line put after the session heading
+    QTest::addColumn<QString>("lineEnd");
+    QTest::addColumn<bool>("succeeds");
+    QTest::addRow("month 13") << QByteArray("13/45/96 21:05 Lee 0:00:01 0:00:00 0:00:00 0:00:00 0:00:01") << "\r\n"
+                              << false;
+    QTest::addRow("a time of 25:99") << QByteArray("03/01/96 25:99 Lee 0:00:01 0:00:00 0:00:00 0:00:00 0:00:01")
+                                     << "\r\n"
+                                     << false;
+    QTest::addRow("a date in other separators")
+        << QByteArray("03.01.96 21:05 Lee 0:00:01 0:00:00 0:00:00 0:00:00 0:00:01") << "\n"
+        << false;
+    QTest::addRow("a note is skipped") << QByteArray("checked by Lee") << "\r\n" << true;
+    QTest::addRow("lone CR line ends") << QByteArray("12/05 noon") << "\r" << true;
+  }
+  void checkPredictsTheUpdate() {
+    QFETCH(QByteArray, extra);
+    QFETCH(QString, lineEnd);
+    QFETCH(bool, succeeds);
+    std::vector<std::string> lines = ReportLines(Golden("three_sessions_by_date.log"));
+    lines.insert(lines.begin() + 15, extra.toStdString());
+    std::string text;
+    for (const std::string& line : lines) text += line + lineEnd.toStdString();
+    TToolDir dir;
+    WriteFileBytes(dir.Log, text);
+    const TRun check = dir.Run({"check", "june.log"});
+    QCOMPARE(check.Status, succeeds ? 0 : 1);
+    QCOMPARE(Lines(check.Out).contains("damaged: line 16: " + QString::fromLatin1(extra)), !succeeds);
+    QVERIFY2(Lines(check.Out).contains("sessions: 3"), check.Out.constData());
+    const TRun update = dir.Run({"update", "june.log", "--user", "Kim", "--start", "1996-03-10 11:00"});
+    QCOMPARE(update.Status, succeeds ? 0 : 1);
+    if (!succeeds) {
+      QCOMPARE(update.Err, QByteArray("tickwell-log: june.log, line 16: damaged session line\n"));
+      QCOMPARE(ReadFileBytes(dir.Log), text);
+    } else {
+      QCOMPARE(dir.Logged().size(), std::size_t{4});
+    }
+  }
+
   void exportJson() {
     TToolDir dir;
     WriteFileBytes(dir.Log, Golden("three_sessions_by_date.log"));

@@ -120,9 +120,10 @@ class TestLogReader : public QObject {
            "DATE     TIME  NAME       Timed    Free     (T3)     (T4)     TOTAL    \r\n" +
                line
         << true << 1;
-    QTest::addRow("lines that are not sessions are skipped")
-        << "DATE\r\n\r\nTotals 1:00:00\r\nx\r\n13/45/96 21:05 Pat 0:00:01 0:00:00 0:00:00 0:00:00 0:00:01\r\n" + line +
-               "\t\r\n"
+    QTest::addRow("lines that do not start like a date are skipped")
+        << "DATE\r\n\r\nTotals 1:00:00\r\nx\r\n12/05 21:05 Pat\r\n12:00 noon\r\n3rd of May\r\n-03/02/96 21:05 "
+           "Pat\r\n" +
+               line + "\t\r\n"
         << true << 1;
   }
   void sessionHeading() {
@@ -225,6 +226,154 @@ class TestLogReader : public QObject {
     QVERIFY(SameEntry(log.Table[1], TLogEntry{}));
   }
 
+  // A line whose first word has the shape of a date is a session line; one
+  // that does not read as a date and a time is damaged, never dropped.
+  void dateShapedLinesAreDamaged_data() {
+    QTest::addColumn<QString>("line");
+    const QString timers = " Pat 0:00:01 0:00:00 0:00:00 0:00:00 0:00:01";
+    QTest::addRow("month 13, day 45") << "13/45/96 21:05" + timers;
+    QTest::addRow("30 February") << "02/30/96 21:05" + timers;
+    QTest::addRow("a time of 25:99") << "03/01/96 25:99" + timers;
+    QTest::addRow("no time") << "03/01/96" + timers;
+    QTest::addRow("the date alone") << "03/01/96";
+    QTest::addRow("dots in a log of slashes") << "03.01.96 21:05" + timers;
+    QTest::addRow("dashes in a log of slashes") << "03-01-96 21:05" + timers;
+    QTest::addRow("a colon in the year") << "03/01/9: 21:05" + timers;
+    QTest::addRow("a tab between date and time") << "03/01/96\t21:05" + timers;
+    QTest::addRow("a three-digit year") << "03/01/996 21:05" + timers;
+  }
+  void dateShapedLinesAreDamaged() {
+    QFETCH(QString, line);
+    const std::string good = "03/02/96 21:05 Pat 0:00:01 0:00:00 0:00:00 0:00:00 0:00:01\r\n";
+    TReaderFixture log("SERVICE Other\r\n\r\n" + Heading + good + line.toStdString() + "\r\n" + good, 1996);
+    const TLogEntry fresh = MakeEntry("Kim", 35000.0, {1, 2, 3, 4});
+    log.Table[0] = fresh;
+    log.Count = 1;
+    try {
+      log.Read();
+      QFAIL("the damaged line was not reported");
+    } catch (const EDamagedLog& error) {
+      QCOMPARE(error.LineNumber, 5);
+      QCOMPARE(error.Message(), std::string("JUNE.LOG, line 5: damaged session line"));
+    }
+    QCOMPARE(log.Count, std::int16_t{1});
+    QVERIFY(SameEntry(log.Table[0], fresh));
+  }
+
+  // The separators a log shows in its own lines; the fallback only for what
+  // it does not show.
+  void detectLogForm_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("form");  // date, time and decimal separators
+    const QString billing = "BILLING CYCLE         Timed\r\n";
+    const QString heading = QString::fromStdString(Heading);
+    QTest::addRow("the golden report") << QString::fromStdString(Golden("three_sessions_by_date.log")) << "/:.";
+    QTest::addRow("German") << "USAGE FROM 02.03.96 TO 03.02.96\r\n\r\n" + billing +
+                                   "01.15.96 TO 02.14.96  $0,00   $9,95   \r\n\r\n" + heading +
+                                   "03.02.96 21:05 Pat 1:30:00 0:20:00 0:00:00 0:00:00 1:50:00\r\n"
+                            << ".:,";
+    QTest::addRow("Dutch, a negative figure")
+        << "USAGE FROM 02-03-96 TO 03-02-96\r\n" + billing + "01-15-96 TO 02-14-96  $-1,50  $0,00   \r\n" + heading +
+               "03-02-96 21:05 Pat 1:30:00 0:20:00 0:00:00 0:00:00 1:50:00\r\n"
+        << "-:,";
+    QTest::addRow("an empty report: all from the fallback")
+        << QString::fromStdString(Golden("empty_prodigy.log")) << "#h;";
+    QTest::addRow("nothing but sessions: the decimal from the fallback")
+        << heading + "03-02-96 21.05 Pat 1:30:00 0:20:00 0:00:00 0:00:00 1:50:00\r\n"
+        << "-.;";
+    QTest::addRow("one line edited by hand: the most lines win")
+        << "USAGE FROM 02.03.96 TO 03.02.96\r\n"
+           "01/15/96 TO 02/14/96  $0.00   $0.00   $0.00   \r\n" +
+               heading + "03.02.96 21:05 Pat 1:30:00\r\n03.01.96 21:05 Pat 1:30:00\r\n"
+        << ".:.";
+    QTest::addRow("as often one as the other: the first") << heading + "03-02-96 21:05 Pat\r\n03/02/96 21.05 Pat\r\n"
+                                                          << "-:;";
+    QTest::addRow("multi-byte separators") << "01\u5e7415\u5e7496 TO 02\u5e7414\u5e7496  $0\u066b00\r\n" + heading +
+                                                  "03\u5e7402\u5e7496 21\u664205 Pat\r\n"
+                                           << "\u5e74\u6642\u066b";
+    // A user line of an empty name starts with its sums, which look like a
+    // date and a time; a session line before the heading is none either.
+    QTest::addRow("only the lines the reader reads count")
+        << "03.02.96 21.05 Pat 1:30:00\r\n           0:00:01    0:00:00    0:00:00\r\n" + heading +
+               "03/02/96 21:\u00ca05 Pat 1:30:00\r\n"
+        << "/:\u00ca;";
+    QTest::addRow("billing rows after the heading are no billing rows")
+        << heading + "01.15.96 TO 02.14.96  $0,00   $9,95\r\n"
+        << "#h;";
+    QTest::addRow("words that are no dates show nothing")
+        << heading + "12/05 21:05\r\n03/02/1996x 21:05\r\n1/2/3/4 21:05\r\n03/02.96 21:05\r\n"
+        << "#h;";
+    QTest::addRow("figures that are not of their shape show nothing")
+        << "USAGE FROM x TO y\r\n01/15/96 TO x  $1.5 $1.500 $.50\r\n"
+        << "/h;";
+  }
+  void detectLogForm() {
+    QFETCH(QString, text);
+    QFETCH(QString, form);
+    TRegional fallback;
+    fallback.DateSeparator = "#";
+    fallback.TimeSeparator = "h";
+    fallback.DecimalSeparator = ";";
+    const TRegional detected = DetectLogForm(text.toStdString(), fallback);
+    QCOMPARE(QString::fromStdString(detected.DateSeparator + detected.TimeSeparator + detected.DecimalSeparator), form);
+  }
+
+  // CR LF, LF and a lone CR each end a line, also mixed in one file.
+  void lineEnds_data() {
+    QTest::addColumn<QString>("lineEnd");
+    QTest::addRow("CR LF") << "\r\n";
+    QTest::addRow("LF") << "\n";
+    QTest::addRow("CR") << "\r";
+  }
+  void lineEnds() {
+    QFETCH(QString, lineEnd);
+    const std::vector<std::string> lines = ReportLines(Golden("three_sessions_by_date.log"));
+    std::string text;
+    for (const std::string& line : lines) text += line + lineEnd.toStdString();
+    TReaderFixture log(text, 1996);
+    QVERIFY(log.Read());
+    QCOMPARE(log.Count, std::int16_t{3});
+    for (std::size_t i = 0; i < 3; ++i) QVERIFY(SameEntry(log.Table[i], ThreeSessions()[i]));
+
+    // Mixed, with a damaged line after a lone CR: its number counts every line end.
+    const std::string mixed = "SERVICE Other\r\n\n" + Heading + "03/02/96 21:05 Pat 0:00:01 0:00:00 0:00:00 0:00:00\r" +
+                              "03/02/96 21:06 Pat 0:00:01 0:00:00 0:00:00 0:00:00\n" + "13/45/96 21:05 Pat\r\n";
+    TReaderFixture damaged(mixed, 1996);
+    try {
+      damaged.Read();
+      QFAIL("the damaged line was not reported");
+    } catch (const EDamagedLog& error) {
+      QCOMPARE(error.LineNumber, 6);
+    }
+  }
+
+  void lineSpans_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("pos");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<int>("next");
+    QTest::addRow("CR LF") << QByteArray("ab\r\ncd") << 0 << 2 << 4;
+    QTest::addRow("LF") << QByteArray("ab\ncd") << 0 << 2 << 3;
+    QTest::addRow("lone CR") << QByteArray("ab\rcd") << 0 << 2 << 3;
+    QTest::addRow("CR CR LF: an empty line follows") << QByteArray("ab\r\r\n") << 0 << 2 << 3;
+    QTest::addRow("LF CR: the CR starts the next line") << QByteArray("ab\n\rcd") << 0 << 2 << 3;
+    QTest::addRow("no line end") << QByteArray("abc") << 0 << 3 << 3;
+    QTest::addRow("CR at the end") << QByteArray("ab\r") << 0 << 2 << 3;
+    QTest::addRow("from the middle") << QByteArray("ab\r\ncd\n") << 4 << 6 << 7;
+    QTest::addRow("at the end") << QByteArray("ab") << 2 << 2 << 2;
+    QTest::addRow("empty") << QByteArray() << 0 << 0 << 0;
+  }
+  void lineSpans() {
+    QFETCH(QByteArray, text);
+    QFETCH(int, pos);
+    QFETCH(int, end);
+    QFETCH(int, next);
+    const std::string bytes = text.toStdString();
+    const TLineSpan span = LogLineAt(bytes, static_cast<std::size_t>(pos));
+    QCOMPARE(span.End, static_cast<std::size_t>(end));
+    QCOMPARE(span.Next, static_cast<std::size_t>(next));
+  }
+
   // A line in the writer's own layout is read by a shortcut; the same line
   // with a blank in front is not, and the two must always come out alike.
   void writerLayoutReadsLikeAnyLine_data() {
@@ -300,19 +449,19 @@ class TestLogReader : public QObject {
                                      << "Pat 1,0,0,0 03/02/1996 21:05";
     QTest::addRow("a colon in the year") << "03/02/9: 21:05 Pat 0:00:01  0:00:00  0:00:00  0:00:00  0:00:01"
                                          << "/:"
-                                         << "skipped";
+                                         << "damaged";
     QTest::addRow("no blank after the time") << "03/02/96 21:05xPat 0:00:01  0:00:00  0:00:00  0:00:00  0:00:01"
                                              << "/:"
-                                             << "skipped";
+                                             << "damaged";
     QTest::addRow("30 February") << "02/30/96 21:05 Pat 0:00:01  0:00:00  0:00:00  0:00:00  0:00:01"
                                  << "/:"
-                                 << "skipped";
+                                 << "damaged";
     QTest::addRow("hour 24") << "03/02/96 24:00 Pat 0:00:01  0:00:00  0:00:00  0:00:00  0:00:01"
                              << "/:"
-                             << "skipped";
+                             << "damaged";
     QTest::addRow("month 0") << "00/02/96 21:05 Pat 0:00:01  0:00:00  0:00:00  0:00:00  0:00:01"
                              << "/:"
-                             << "skipped";
+                             << "damaged";
     QTest::addRow("two-digit year of the next century")
         << "03/02/05 21:05 Pat 0:00:01  0:00:00  0:00:00  0:00:00  0:00:01"
         << "/:"
@@ -322,7 +471,7 @@ class TestLogReader : public QObject {
                                       << "Pat 1,0,0,0 03/02/1996 21:05";
     QTest::addRow("separators of other settings") << ok + "Pat 0:00:01  0:00:00  0:00:00  0:00:00  0:00:01"
                                                   << "-."
-                                                  << "skipped";
+                                                  << "damaged";
     QTest::addRow("tab before a timer") << ok + "Pat\t0:00:01  0:00:00  0:00:00  0:00:00  0:00:01"
                                         << "/:"
                                         << "damaged";
@@ -442,7 +591,7 @@ class TestLogReader : public QObject {
         << 1;
     QTest::addRow("10 MB word after the time") << heading + "03/02/96 21:05 " + QByteArray(10 << 20, 'x') + "\n" << -1;
     QTest::addRow("heading without line end") << QByteArray("DATE") << 0;
-    QTest::addRow("CR alone is no line end") << QByteArray("DATE\r") + line << 0;
+    QTest::addRow("CR alone ends a line") << QByteArray("DATE\r") + line << 1;
   }
   void badInput() {
     QFETCH(QByteArray, bytes);

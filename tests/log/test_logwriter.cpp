@@ -228,8 +228,12 @@ class TestLogWriter : public QObject {
     }
     // Fee texts from a hand-edited parameter file that are not numbers.
     QTest::addRow("monthly fee that does not convert counts as none")
-        << QList<TEntryRow>{{"Pat", at(1996, 1, 3), {60, 0, 0, 0}}} << QStringList{"", "9,95"}
+        << QList<TEntryRow>{{"Pat", at(1996, 1, 3), {60, 0, 0, 0}}} << QStringList{"", "9;95"}
         << QStringList{Row("01/03/96 TO 01/03/96", zeros)};
+    // A parameter file written under a comma locale bills alike under this one.
+    QTest::addRow("fees with a decimal comma under point settings")
+        << QList<TEntryRow>{{"Pat", at(1996, 1, 3), {7200, 0, 0, 0}}} << QStringList{"", "9,95", "", "", "0,5", "1,50"}
+        << QStringList{Row("01/03/96 TO 01/03/96", {"2.25", "0.00", "0.00", "0.00", "0.00", "12.20"})};
     QTest::addRow("free hours that do not convert count as none: all to the combined charge")
         << QList<TEntryRow>{{"Pat", at(1996, 1, 3), {7200, 0, 0, 0}}} << QStringList{"", "0.00", "0", "1", "one", "5"}
         << QStringList{Row("01/03/96 TO 01/03/96", {"0.00", "0.00", "0.00", "0.00", "2.00", "2.00"})};
@@ -302,6 +306,39 @@ class TestLogWriter : public QObject {
     QCOMPARE(QString::fromStdString(back[0].Name), name);
     QCOMPARE(back[0].Secs, entry.Secs);
     QCOMPARE(back[0].TotalSecs, entry.TotalSecs);
+  }
+
+  // A user line keeps its columns apart as a session line does: a name or a
+  // sum that fills its column is followed by a blank.
+  void userColumnsStayApart_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QList<int>>("secs");
+    QTest::addColumn<QString>("line");
+    QTest::addRow("ten characters: the usual layout")
+        << "Abcdefghij" << QList<int>{60, 0, 0, 0}
+        << "Abcdefghij 0:01:00    0:00:00    0:00:00    0:00:00    0:01:00    ";
+    QTest::addRow("eleven characters get a blank")
+        << "Abcdefghijk" << QList<int>{60, 0, 0, 0}
+        << "Abcdefghijk 0:01:00    0:00:00    0:00:00    0:00:00    0:01:00    ";
+    QTest::addRow("a name with blanks and quotes") << "Lee, \"the\" boss" << QList<int>{60, 0, 0, 0}
+                                                   << "Lee, \"the\" boss 0:01:00    0:00:00    0:00:00    0:00:00    "
+                                                      "0:01:00    ";
+    QTest::addRow("31 characters") << "Abcdefghijklmnopqrstuvwxyz01234" << QList<int>{0, 0, 0, 1}
+                                   << "Abcdefghijklmnopqrstuvwxyz01234 0:00:00    0:00:00    0:00:00    0:00:01    "
+                                      "0:00:01    ";
+    QTest::addRow("a sum that fills its column") << "Pat" << QList<int>{360000000, 0, 0, 0}
+                                                 << "Pat        100000:00:00 0:00:00    0:00:00    0:00:00    "
+                                                    "100000:00:00";
+  }
+  void userColumnsStayApart() {
+    QFETCH(QString, name);
+    QFETCH(QList<int>, secs);
+    QFETCH(QString, line);
+    const std::vector<TLogEntry> entries{
+        MakeEntry(name.toStdString(), EncodeDateTime(1996, 3, 2, 21, 5), {secs[0], secs[1], secs[2], secs[3]})};
+    const QStringList users = UserLines(Build(entries, EmptyProdigySnapshot()));
+    QCOMPARE(users.size(), 2);  // the totals, then the user
+    QCOMPARE(users[1], line);
   }
 
   void namesIgnoringCase() {

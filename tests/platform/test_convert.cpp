@@ -132,6 +132,35 @@ class TestConvert : public QObject {
       QCOMPARE(error.Message(), "'" + input + "' is not a valid floating point value");
     }
   }
+
+  // Fee texts read alike whichever decimal separator the settings name.
+  void feeToFloat_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<long double>("expected");
+    QTest::addRow("point") << QByteArray("9.95") << true << 9.95L;
+    QTest::addRow("comma") << QByteArray("9,95") << true << 9.95L;
+    QTest::addRow("whole number") << QByteArray("15") << true << 15.0L;
+    QTest::addRow("comma without integer part") << QByteArray(",5") << true << 0.5L;
+    QTest::addRow("signed comma with exponent") << QByteArray("-1,25E1") << true << -12.5L;
+    QTest::addRow("point and comma") << QByteArray("1.000,50") << false << 0.0L;
+    QTest::addRow("comma and point") << QByteArray("1,000.50") << false << 0.0L;
+    QTest::addRow("two commas") << QByteArray("1,2,3") << false << 0.0L;
+    QTest::addRow("comma alone") << QByteArray(",") << false << 0.0L;
+    QTest::addRow("another separator") << QByteArray(
+                                              "1\xD9\xAB"
+                                              "5")
+                                       << false << 0.0L;
+    QTest::addRow("empty") << QByteArray("") << false << 0.0L;
+  }
+  void feeToFloat() {
+    QFETCH(QByteArray, text);
+    QFETCH(bool, valid);
+    QFETCH(long double, expected);
+    const auto value = TryFeeToFloat(text.toStdString());
+    QCOMPARE(value.has_value(), valid);
+    if (valid) QVERIFY(*value == expected);
+  }
 };
 
 QTEST_APPLESS_MAIN(TestConvert)

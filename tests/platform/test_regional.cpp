@@ -143,6 +143,26 @@ class TestRegional : public QObject {
     QCOMPARE(regional.DecimalSeparator, std::string("."));
   }
 
+  // The locales of the log tests' matrix, as tools/setup installs them: a
+  // missing one fails here rather than being skipped.
+  void environmentMatrixLocales_data() {
+    QTest::addColumn<QByteArray>("locale");
+    QTest::addColumn<QString>("separators");  // date, time, decimal
+    QTest::addRow("C") << QByteArray("C") << "/:.";
+    QTest::addRow("C.UTF-8") << QByteArray("C.UTF-8") << "/:.";
+    QTest::addRow("de_DE") << QByteArray("de_DE.UTF-8") << ".:,";
+    QTest::addRow("nl_NL") << QByteArray("nl_NL.UTF-8") << "-:,";
+  }
+  void environmentMatrixLocales() {
+    QFETCH(QByteArray, locale);
+    QFETCH(QString, separators);
+    TEnvironmentValue all("LC_ALL", locale);
+    const TRegional regional = RegionalFromEnvironment();
+    QVERIFY2(QString::fromStdString(regional.DateSeparator + regional.TimeSeparator + regional.DecimalSeparator) ==
+                 separators,
+             qPrintable("is " + locale + " installed? tools/setup generates it"));
+  }
+
   void environmentMissingLocale() {
     TEnvironmentValue all("LC_ALL", "xx_NOWHERE.UTF-8");
     const TRegional regional = RegionalFromEnvironment();
