@@ -17,13 +17,11 @@ void RemoveBlanks(std::string& text) {
   text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
 }
 
-bool IsReal(const std::string& text, const TRegional& regional) {
-  return TryStrToFloat(text, regional.DecimalSeparator).has_value();
-}
+bool IsReal(const std::string& text) { return TryFeeToFloat(text).has_value(); }
 
 }  // namespace
 
-bool CheckFees(TFeeSchedule& fees, const TRegional& regional) {
+bool CheckFees(TFeeSchedule& fees) {
   for (auto& text : fees.TFree) RemoveBlanks(text);
   RemoveBlanks(fees.ComFree);
   for (auto& text : fees.TCost) RemoveBlanks(text);
@@ -32,15 +30,15 @@ bool CheckFees(TFeeSchedule& fees, const TRegional& regional) {
   RemoveBlanks(fees.BCycle);
 
   for (const auto& text : fees.TFree)
-    if (!text.empty() && !IsReal(text, regional)) return false;
-  if (!fees.ComFree.empty() && !IsReal(fees.ComFree, regional)) return false;
+    if (!text.empty() && !IsReal(text)) return false;
+  if (!fees.ComFree.empty() && !IsReal(fees.ComFree)) return false;
 
   // A row without free hours has no charge of its own, so its cost is never read.
   for (std::size_t i = 0; i < fees.TFree.size(); ++i)
-    if (!fees.TFree[i].empty() && !IsReal(fees.TCost[i], regional)) return false;
-  if (!fees.ComFree.empty() && !IsReal(fees.ComCost, regional)) return false;
+    if (!fees.TFree[i].empty() && !IsReal(fees.TCost[i])) return false;
+  if (!fees.ComFree.empty() && !IsReal(fees.ComCost)) return false;
 
-  if (!fees.MonFee.empty() && !IsReal(fees.MonFee, regional)) return false;
+  if (!fees.MonFee.empty() && !IsReal(fees.MonFee)) return false;
   if (!fees.BCycle.empty() && !TryStrToInt(fees.BCycle).has_value()) return false;
   return true;
 }

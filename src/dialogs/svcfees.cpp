@@ -44,13 +44,8 @@ std::string S(const QLineEdit* edit) { return edit->text().toStdString(); }
 }  // namespace
 
 TSvcFeesDlg::TSvcFeesDlg(IMessages& messages, IHelp& help, bool& logDirty, std::function<std::string(int)> timerLabel,
-                         const TRegional& regional, QWidget* parent)
-    : QDialog(parent),
-      Messages_(messages),
-      Help_(help),
-      LogDirty_(logDirty),
-      TimerLabel_(std::move(timerLabel)),
-      Regional_(regional) {
+                         QWidget* parent)
+    : QDialog(parent), Messages_(messages), Help_(help), LogDirty_(logDirty), TimerLabel_(std::move(timerLabel)) {
   setObjectName(QStringLiteral("SvcFeesDlg"));
   setWindowTitle(QStringLiteral("Tickwell - Service Fees"));
   SetFixedDialogFrame(*this, 470, 268);
@@ -118,7 +113,7 @@ void TSvcFeesDlg::SetFees(const TFeeSchedule& fees) {
 
 void TSvcFeesDlg::OKBtnClick() {
   TFeeSchedule fees = Fees();
-  const bool valid = CheckFees(fees, Regional_);
+  const bool valid = CheckFees(fees);
   // The blanks stay removed whether or not the texts passed.
   SetFees(fees);
   if (!valid) {

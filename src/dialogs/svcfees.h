@@ -22,7 +22,7 @@ class TSvcFeesDlg : public QDialog {
   // timerLabel gives the main window's TimerLbl1..4 text (index 0..3); logDirty
   // is set when the dialog is accepted.
   TSvcFeesDlg(IMessages& messages, IHelp& help, bool& logDirty, std::function<std::string(int)> timerLabel,
-              const TRegional& regional, QWidget* parent = nullptr);
+              QWidget* parent = nullptr);
 
   int ShowModal();
 
@@ -47,7 +47,6 @@ class TSvcFeesDlg : public QDialog {
   bool& LogDirty_;
   std::function<std::string(int)> TimerLabel_;
   // A copy: the separators outlive whatever the caller built them in.
-  TRegional Regional_;
   QLineEdit* MonFee_ = nullptr;
   QLineEdit* BCycle_ = nullptr;
   QLineEdit* ComFree_ = nullptr;

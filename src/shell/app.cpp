@@ -55,8 +55,7 @@ TTickwellApp::TTickwellApp(TShellServices services, const TStartOptions& options
   // Most starts never show the fee dialog: it is made when first needed.
   auto makeSvcFeesDlg = [this, main, services] {
     return new TSvcFeesDlg(
-        services.Messages, services.Help, State_.LogDirty, [main](int index) { return main->TimerLabel(index); },
-        services.Regional, main);
+        services.Messages, services.Help, State_.LogDirty, [main](int index) { return main->TimerLabel(index); }, main);
   };
   TimerBtnDlg_ = std::make_unique<TTimerBtnDlg>(main->Clock(), *main, services.Screen, State_.SettingsPath);
   main->AttachWindows(AboutBox_, AutoRunDlg_, makeSvcFeesDlg, TimerBtnDlg_.get());

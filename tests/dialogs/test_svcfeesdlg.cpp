@@ -25,14 +25,11 @@ namespace {
 const TShownMessage ConversionError{TShownMessage::Error, "Tickwell Service Fees",
                                     "An error occurred converting one of the numeric values."};
 
-// A dialog as the main window owns it. The separators are built here and
-// go out of scope at once, as a caller's temporary would.
+// A dialog as the main window owns it.
 struct TRig {
-  explicit TRig(const std::string& decimal = ".", QWidget* parent = nullptr) {
-    TRegional regional;
-    regional.DecimalSeparator = decimal;
+  explicit TRig(QWidget* parent = nullptr) {
     Dlg = std::make_unique<TSvcFeesDlg>(
-        Messages, Help, LogDirty, [this](int k) { return Labels.at(static_cast<std::size_t>(k)); }, regional, parent);
+        Messages, Help, LogDirty, [this](int k) { return Labels.at(static_cast<std::size_t>(k)); }, parent);
   }
 
   QLineEdit* Edit(const QString& name) const { return Dlg->findChild<QLineEdit*>(name); }
@@ -151,30 +148,27 @@ void TestSvcFeesDlg::rowNames() {
 }
 
 void TestSvcFeesDlg::ok_data() {
-  QTest::addColumn<QString>("decimal");
   QTest::addColumn<TFeeSchedule>("typed");
   QTest::addColumn<bool>("passes");
   QTest::addColumn<TFeeSchedule>("after");
 
-  QTest::addRow("blanks removed") << "." << Schedule({"MonFee=9 .95", "BCycle= 15 "}) << true
+  QTest::addRow("blanks removed") << Schedule({"MonFee=9 .95", "BCycle= 15 "}) << true
                                   << Schedule({"MonFee=9.95", "BCycle=15"});
-  QTest::addRow("free hours without a cost") << "." << Schedule({"T1Free=1 0"}) << false << Schedule({"T1Free=10"});
-  QTest::addRow("cost without free hours not checked")
-      << "." << Schedule({"T1Cost=abc"}) << true << Schedule({"T1Cost=abc"});
-  QTest::addRow("billing day not whole") << "." << Schedule({"BCycle=15.5"}) << false << Schedule({"BCycle=15.5"});
-  QTest::addRow("all empty") << "." << Schedule({}) << true << Schedule({});
-  QTest::addRow("comma separator") << "," << Schedule({"ComFree=1,5", "ComCost=2,25"}) << true
-                                   << Schedule({"ComFree=1,5", "ComCost=2,25"});
-  QTest::addRow("point under a comma separator")
-      << "," << Schedule({"MonFee=9.95"}) << false << Schedule({"MonFee=9.95"});
+  QTest::addRow("free hours without a cost") << Schedule({"T1Free=1 0"}) << false << Schedule({"T1Free=10"});
+  QTest::addRow("cost without free hours not checked") << Schedule({"T1Cost=abc"}) << true << Schedule({"T1Cost=abc"});
+  QTest::addRow("billing day not whole") << Schedule({"BCycle=15.5"}) << false << Schedule({"BCycle=15.5"});
+  QTest::addRow("all empty") << Schedule({}) << true << Schedule({});
+  QTest::addRow("decimal comma") << Schedule({"ComFree=1,5", "ComCost=2,25"}) << true
+                                 << Schedule({"ComFree=1,5", "ComCost=2,25"});
+  QTest::addRow("decimal point and comma in one value")
+      << Schedule({"MonFee=1.000,50"}) << false << Schedule({"MonFee=1.000,50"});
 }
 
 void TestSvcFeesDlg::ok() {
-  QFETCH(QString, decimal);
   QFETCH(TFeeSchedule, typed);
   QFETCH(bool, passes);
   QFETCH(TFeeSchedule, after);
-  TRig rig(decimal.toStdString());
+  TRig rig;
   rig.Dlg->SetFees(typed);
 
   const int result = rig.Run([&] { rig.ClickOk(); });
@@ -257,7 +251,7 @@ void TestSvcFeesDlg::help() {
 void TestSvcFeesDlg::helpWindowStaysUsable() {
   QWidget main;
   main.show();
-  TRig rig(".", &main);
+  TRig rig(&main);
   // The help is a window of its own; the dialog blocks only the main window.
   QPushButton helpPage(QStringLiteral("link"));
   helpPage.resize(100, 40);
