@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -445,6 +446,17 @@ void TMainDlg::PlaceWindow() {
   const TPoint place =
       PlaceMainWindow(SavedTop_, SavedLeft_, {outer.width(), outer.height()}, Services_.Screen.ScreenSize());
   if (pos() != QPoint(place.Left, place.Top)) move(place.Left, place.Top);
+}
+
+void TMainDlg::BringToFront() {
+  if (isMinimized()) showNormal();
+  raise();
+  activateWindow();
+  QWidget* modal = QApplication::activeModalWidget();
+  if (modal != nullptr && modal != this && modal->isVisible()) {
+    modal->raise();
+    modal->activateWindow();
+  }
 }
 
 void TMainDlg::AttachWindows(TAboutBox* aboutBox, TAutoRunDlg* autoRunDlg, std::function<TSvcFeesDlg*()> makeSvcFeesDlg,

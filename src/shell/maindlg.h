@@ -89,6 +89,10 @@ class TMainDlg : public QMainWindow, public IClockView, public ILogHost, public 
   // outer size. Run while the window is made and again once it is shown, when
   // its frame is known.
   void PlaceWindow();
+  // A second start asked for the program: the window comes to the front,
+  // restored when minimised, and a dialog open over it (Help / About, an
+  // option dialog, a message) comes above it, where it was.
+  void BringToFront();
 
   // IClockView and ITimerBarHost
   std::string TimerLabel(int index) override;
