@@ -242,6 +242,7 @@ void TMainDlg::CreateControls() {
   ServGroup_ = new QGroupBox(" Online Service ", client);
   ServGroup_->setObjectName("ServGroup");
   ServGroup_->setGeometry(12, 140, 161, 165);
+  ServGroup_->setAccessibleName("Online Service");
   ServButtons_ = new QButtonGroup(ServGroup_);
   for (int i = 0; i < static_cast<int>(ServiceNames.size()); ++i) {
     auto* button = new QRadioButton(ServiceNames[i], ServGroup_);
@@ -258,6 +259,7 @@ void TMainDlg::CreateControls() {
   GroupBox1_ = new QGroupBox(" Service Timers ", client);
   GroupBox1_->setObjectName("GroupBox1");
   GroupBox1_->setGeometry(200, 104, 189, 201);
+  GroupBox1_->setAccessibleName("Service Timers");
   for (int i = 0; i < 4; ++i) {
     const int top = 24 + i * 36;
     TimerLbl_[i] = MakeEdit(GroupBox1_, "", {12, top, 77, 24}, ServicePresets[0][i]);
@@ -298,11 +300,13 @@ void TMainDlg::CreateControls() {
   BeGlyph1_->setGeometry(188, 4, 16, 16);
   BeGlyph1_->setPixmap(RunGlyph_.pixmap(16, 16));
   BeGlyph1_->hide();
+  BeGlyph1_->setAccessibleName("Running figure");
   BeGlyph2_ = new QLabel(client);
   BeGlyph2_->setObjectName("BeGlyph2");
   BeGlyph2_->setGeometry(208, 4, 16, 16);
   BeGlyph2_->setPixmap(StopwatchGlyph_.pixmap(16, 16));
   BeGlyph2_->hide();
+  BeGlyph2_->setAccessibleName("Stopwatch");
 
   // The service items sit together where the group comes; Qt lets only the
   // checked one take the focus by Tab, as a radio group does.
@@ -658,9 +662,9 @@ void TMainDlg::ViewLog1Click() {
   const std::string viewer = TIniFile(State_.SettingsPath).ReadString("Tickwell", "Viewer", "");
   if (viewer.empty()) {
     if (!Services_.Starter.OpenWithDefault(State_.LogPath)) {
-      Services_.Messages.Error(Caption, "No program to show the log file " + State_.LogPath +
-                                            " was found. Name a text viewer as Viewer in the [Tickwell] section of " +
-                                            State_.SettingsPath + ".");
+      Services_.Messages.Error(Caption, "No program to show the log file was found:\n" + State_.LogPath +
+                                            "\n\nName a text viewer as Viewer in the [Tickwell] section of\n" +
+                                            State_.SettingsPath);
     }
     return;
   }

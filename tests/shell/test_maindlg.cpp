@@ -635,6 +635,8 @@ class TestMainDlg : public QObject {
     QTest::addRow("ServGroup") << "ServGroup" << int(QAccessible::Grouping) << "Online Service";
     QTest::addRow("GroupBox1") << "GroupBox1" << int(QAccessible::Grouping) << "Service Timers";
     QTest::addRow("ServGroupItem1") << "ServGroupItem1" << int(QAccessible::RadioButton) << "Compuserve";
+    QTest::addRow("BeGlyph1") << "BeGlyph1" << int(QAccessible::Graphic) << "Running figure";
+    QTest::addRow("BeGlyph2") << "BeGlyph2" << int(QAccessible::Graphic) << "Stopwatch";
   }
   void accessibleNamesAndRoles() {
     QFETCH(QString, control);
@@ -646,7 +648,7 @@ class TestMainDlg : public QObject {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
     QVERIFY(accessible != nullptr);
     QCOMPARE(int(accessible->role()), role);
-    QCOMPARE(accessible->text(QAccessible::Name).trimmed(), name);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
   }
 
   void labelsAreTheBuddiesOfTheirFields() {
