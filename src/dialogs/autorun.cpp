@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QShowEvent>
 
 #include "dialogs/autorunrules.h"
@@ -16,11 +17,13 @@ namespace {
 constexpr int MaxTyped = 120;
 constexpr int RestoreCopyChars = 127;
 
-QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, int left, int top) {
+QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, int left, int top, QWidget* field) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(QString::fromLatin1(name));
   label->move(left, top);
   label->adjustSize();
+  label->setBuddy(field);
+  field->setAccessibleName(text.endsWith(u':') ? text.chopped(1) : text);
   return label;
 }
 
@@ -49,14 +52,14 @@ TAutoRunDlg::TAutoRunDlg(IMessages& messages, IHelp& help, bool& logDirty, std::
   panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   panel1->setLineWidth(2);
 
-  AddLabel(panel1, "Label1", QStringLiteral("Command Line:"), 14, 24);
   CmdLine_ = new QLineEdit(panel1);
+  AddLabel(panel1, "Label1", QStringLiteral("Command Line:"), 14, 24, CmdLine_);
   CmdLine_->setObjectName(QStringLiteral("CmdLine"));
   CmdLine_->setGeometry(152, 16, 233, 24);
   LimitTyping(*CmdLine_, MaxTyped);
 
-  AddLabel(panel1, "Label2", QStringLiteral("Working Directory"), 14, 66);
   WorkDir_ = new QLineEdit(panel1);
+  AddLabel(panel1, "Label2", QStringLiteral("Working Directory"), 14, 66, WorkDir_);
   WorkDir_->setObjectName(QStringLiteral("WorkDir"));
   WorkDir_->setGeometry(152, 58, 233, 24);
   LimitTyping(*WorkDir_, MaxTyped);
@@ -72,6 +75,8 @@ TAutoRunDlg::TAutoRunDlg(IMessages& messages, IHelp& help, bool& logDirty, std::
   connect(OKButton_, &QPushButton::clicked, this, [this] { OKButtonClick(); });
   connect(btnCancel, &QPushButton::clicked, this, [this] { BtnCancelClick(); });
   connect(btnHelp, &QPushButton::clicked, this, [this] { BtnHelpClick(); });
+  // F1 as the Help button.
+  connect(new QShortcut(Qt::Key_F1, this), &QShortcut::activated, this, [this] { BtnHelpClick(); });
   // Every close, with OK, Cancel, Esc or the window system.
   connect(this, &QDialog::finished, this, [this] { FormClose(); });
 }

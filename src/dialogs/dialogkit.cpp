@@ -35,8 +35,12 @@ QFont DialogFont() {
   return font;
 }
 
+Qt::WindowFlags FixedDialogFlags() {
+  return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+}
+
 void SetFixedDialogFrame(QDialog& dialog, int clientWidth, int clientHeight) {
-  dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  dialog.setWindowFlags(FixedDialogFlags());
   dialog.setFixedSize(clientWidth, clientHeight);
   dialog.setFont(DialogFont());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtCore/qnamespace.h>
+
 class QDialog;
 class QFont;
 class QLineEdit;
@@ -12,7 +14,14 @@ class QWidget;
 // every window of the program.
 QFont DialogFont();
 
-// A fixed dialog frame with a title and no system menu, minimise or maximise box.
+// The window flags of a fixed dialog: a title, no minimise or maximise box.
+// The close box is asked for too: a window with none gives an X11 window
+// manager no list of what it may do with it, which it takes for leave to do
+// everything, minimising a modal dialog (and every window of the program with
+// it) or maximising it. The close box closes as Esc does.
+Qt::WindowFlags FixedDialogFlags();
+
+// A fixed dialog frame (FixedDialogFlags) of that client size, in the dialogs' font.
 void SetFixedDialogFrame(QDialog& dialog, int clientWidth, int clientHeight);
 
 // Centres the dialog on the screen it is on (the primary screen when none).

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QShowEvent>
 
 #include "dialogs/dialogkit.h"
@@ -72,6 +73,18 @@ TSvcFeesDlg::TSvcFeesDlg(IMessages& messages, IHelp& help, bool& logDirty, std::
     TFree_[i] = AddEdit(this, QStringLiteral("T%1Free").arg(k + 1), {}, {116, top, 85, 24});
     TCost_[i] = AddEdit(this, QStringLiteral("T%1Cost").arg(k + 1), {}, {236, top, 85, 24});
   }
+  // What each edit is, as a screen reader says it: its row's label and its
+  // column's. A row's label is the buddy of its first edit.
+  findChild<QLabel*>(QStringLiteral("Label1"))->setBuddy(MonFee_);
+  MonFee_->setAccessibleName(QStringLiteral("Monthly Fee"));
+  findChild<QLabel*>(QStringLiteral("Label2"))->setBuddy(ComFree_);
+  ComFree_->setAccessibleName(QStringLiteral("Combined free hours"));
+  ComCost_->setAccessibleName(QStringLiteral("Combined cost per hour"));
+  for (std::size_t i = 0; i < 4; ++i) {
+    TLbl_[i]->setBuddy(TFree_[i]);
+    TFree_[i]->setAccessibleName(QStringLiteral("Timer %1 free hours").arg(i + 1));
+    TCost_[i]->setAccessibleName(QStringLiteral("Timer %1 cost per hour").arg(i + 1));
+  }
 
   OKBtn_ = AddButton(this, "OKBtn", QStringLiteral("OK"), 22);
   OKBtn_->setDefault(true);
@@ -81,8 +94,12 @@ TSvcFeesDlg::TSvcFeesDlg(IMessages& messages, IHelp& help, bool& logDirty, std::
   connect(cancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
   connect(helpBtn, &QPushButton::clicked, this, [this] { HelpBtnClick(); });
 
-  AddLabel(this, QStringLiteral("Label5"), QStringLiteral("Billing Cycle"), 364, 196);
+  QLabel* label5 = AddLabel(this, QStringLiteral("Label5"), QStringLiteral("Billing Cycle"), 364, 196);
   BCycle_ = AddEdit(this, QStringLiteral("BCycle"), QStringLiteral("1"), {364, 220, 69, 24});
+  label5->setBuddy(BCycle_);
+  BCycle_->setAccessibleName(QStringLiteral("Billing Cycle"));
+  // F1 as the Help button.
+  connect(new QShortcut(Qt::Key_F1, this), &QShortcut::activated, this, [this] { HelpBtnClick(); });
 }
 
 int TSvcFeesDlg::ShowModal() { return exec(); }

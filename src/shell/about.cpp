@@ -21,7 +21,7 @@ QFont ProgramFontOf(int pixels, bool italic) {
 
 }  // namespace
 
-TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent, FixedDialogFlags()) {
   setObjectName("AboutBox");
   setWindowTitle("About Tickwell");
   setFont(ProgramFontOf(13, false));

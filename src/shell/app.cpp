@@ -85,9 +85,7 @@ void TTickwellApp::Start() {
 void TTickwellApp::BringToTop() {
   TMainDlg* main = MainDlg_.get();
   if (main->isVisible()) {
-    if (main->isMinimized()) main->showNormal();
-    main->raise();
-    main->activateWindow();
+    main->BringToFront();
     return;
   }
   // While the user is on line the bar stands for the program.

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -31,6 +32,7 @@
 #include "dialogs/dialogkit.h"
 #include "dialogs/svcfees.h"
 #include "log/logparams.h"
+#include "platform/contrast.h"
 #include "platform/inifile.h"
 #include "platform/paths.h"
 #include "platform/text.h"
@@ -217,6 +219,8 @@ void TMainDlg::CreateControls() {
   Label1_->setGeometry(16, 8, 138, 16);
   LogFile_ = MakeEdit(client, "LogFile", {16, 32, 145, 24}, "Default.Log");
   LogFile_->setEnabled(false);
+  LogFile_->setAccessibleName("Tickwell Log File");
+  Label1_->setBuddy(LogFile_);
 
   Label2_ = new QLabel("User Name:", client);
   Label2_->setObjectName("Label2");
@@ -232,10 +236,13 @@ void TMainDlg::CreateControls() {
   UserName_->setValidator(new TTypingLimit(UserName_->lineEdit(), 10));
   UserName_->setEditText("(none)");
   UserName_->installEventFilter(this);
+  UserName_->setAccessibleName("User Name");
+  Label2_->setBuddy(UserName_);
 
   ServGroup_ = new QGroupBox(" Online Service ", client);
   ServGroup_->setObjectName("ServGroup");
   ServGroup_->setGeometry(12, 140, 161, 165);
+  ServGroup_->setAccessibleName("Online Service");
   ServButtons_ = new QButtonGroup(ServGroup_);
   for (int i = 0; i < static_cast<int>(ServiceNames.size()); ++i) {
     auto* button = new QRadioButton(ServiceNames[i], ServGroup_);
@@ -252,18 +259,21 @@ void TMainDlg::CreateControls() {
   GroupBox1_ = new QGroupBox(" Service Timers ", client);
   GroupBox1_->setObjectName("GroupBox1");
   GroupBox1_->setGeometry(200, 104, 189, 201);
+  GroupBox1_->setAccessibleName("Service Timers");
   for (int i = 0; i < 4; ++i) {
     const int top = 24 + i * 36;
     TimerLbl_[i] = MakeEdit(GroupBox1_, "", {12, top, 77, 24}, ServicePresets[0][i]);
     TimerLbl_[i]->setObjectName(QString("TimerLbl%1").arg(i + 1));
     TimerLbl_[i]->setValidator(new TTypingLimit(TimerLbl_[i], 10));
+    TimerLbl_[i]->setAccessibleName(QString("Timer %1 label").arg(i + 1));
     TimerVal_[i] = MakeEdit(GroupBox1_, "", {104, top, 73, 24}, "00:00");
     TimerVal_[i]->setObjectName(QString("TimerVal%1").arg(i + 1));
-    TimerVal_[i]->setEnabled(false);
-    QPalette palette = TimerVal_[i]->palette();
-    palette.setColor(QPalette::Disabled, QPalette::Base, palette.color(QPalette::Disabled, QPalette::Button));
-    TimerVal_[i]->setPalette(palette);
+    // Read, not typed: read-only rather than greyed out, so that the time
+    // reads at a glance and a screen reader reaches it.
+    TimerVal_[i]->setReadOnly(true);
+    TimerVal_[i]->setAccessibleName(QString("Timer %1 time").arg(i + 1));
   }
+  ShowTimerValues();
 
   RunGlyph_ = Glyph("begin-run");
   StopwatchGlyph_ = Glyph("begin-stopwatch");
@@ -290,11 +300,13 @@ void TMainDlg::CreateControls() {
   BeGlyph1_->setGeometry(188, 4, 16, 16);
   BeGlyph1_->setPixmap(RunGlyph_.pixmap(16, 16));
   BeGlyph1_->hide();
+  BeGlyph1_->setAccessibleName("Running figure");
   BeGlyph2_ = new QLabel(client);
   BeGlyph2_->setObjectName("BeGlyph2");
   BeGlyph2_->setGeometry(208, 4, 16, 16);
   BeGlyph2_->setPixmap(StopwatchGlyph_.pixmap(16, 16));
   BeGlyph2_->hide();
+  BeGlyph2_->setAccessibleName("Stopwatch");
 
   // The service items sit together where the group comes; Qt lets only the
   // checked one take the focus by Tab, as a radio group does.
@@ -304,6 +316,50 @@ void TMainDlg::CreateControls() {
   for (QAbstractButton* item : ServButtons_->buttons()) order.push_back(item);
   order.insert(order.end(), {StopBtn_, ClearBtn_, LogFile_});
   for (std::size_t i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
+}
+
+namespace {
+
+TRgb Rgb(const QColor& colour) { return {colour.red(), colour.green(), colour.blue()}; }
+
+// Text on back, or black or white where the text would not read there.
+QColor Readable(const QColor& back, const QColor& text) {
+  const TRgb readable = ReadableOn(Rgb(back), Rgb(text));
+  return {readable.Red, readable.Green, readable.Blue};
+}
+
+}  // namespace
+
+void TMainDlg::ShowTimerValues() {
+  const int running = State_.ActiveTimer >= 0 && State_.ActiveTimer <= 3 ? State_.ActiveTimer : -1;
+  if (running == MarkedTimer_) return;
+  MarkedTimer_ = running;
+  const QPalette& system = GroupBox1_->palette();
+  for (int i = 0; i < 4; ++i) {
+    QLineEdit* value = TimerVal_[i];
+    const bool marked = i == running;
+    QPalette palette = system;
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+      // The button face, as the fields always had; the running one in the
+      // selection's colours, whether the window is active or not.
+      const QColor back =
+          system.color(marked ? QPalette::Active : group, marked ? QPalette::Highlight : QPalette::Button);
+      const QColor text =
+          system.color(marked ? QPalette::Active : group, marked ? QPalette::HighlightedText : QPalette::Text);
+      palette.setColor(group, QPalette::Base, back);
+      palette.setColor(group, QPalette::Text, Readable(back, text));
+    }
+    value->setPalette(palette);
+    value->setAccessibleDescription(marked ? "running" : "");
+  }
+}
+
+void TMainDlg::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::PaletteChange) {
+    MarkedTimer_ = -2;
+    ShowTimerValues();
+  }
+  QMainWindow::changeEvent(event);
 }
 
 void TMainDlg::CreateMenus() {
@@ -351,7 +407,8 @@ void TMainDlg::CreateMenus() {
 
   QMenu* help1 = bar->addMenu("&Help");
   help1->setObjectName("Help1");
-  add(help1, "Contents1", "&Contents", [this] { Contents1Click(); });
+  // F1 opens the help page of the window in front; this window's is Contents.
+  add(help1, "Contents1", "&Contents", [this] { Contents1Click(); })->setShortcut(Qt::Key_F1);
   add(help1, "QuickStart1", "&Quick Start Help", [this] { QuickStart1Click(); });
   help1->addSeparator()->setObjectName("N2");
   add(help1, "AboutTickwell1", "&About Tickwell", [this] { AboutTickwell1Click(); });
@@ -395,6 +452,17 @@ void TMainDlg::PlaceWindow() {
   if (pos() != QPoint(place.Left, place.Top)) move(place.Left, place.Top);
 }
 
+void TMainDlg::BringToFront() {
+  if (isMinimized()) showNormal();
+  raise();
+  activateWindow();
+  QWidget* modal = QApplication::activeModalWidget();
+  if (modal != nullptr && modal != this && modal->isVisible()) {
+    modal->raise();
+    modal->activateWindow();
+  }
+}
+
 void TMainDlg::AttachWindows(TAboutBox* aboutBox, TAutoRunDlg* autoRunDlg, std::function<TSvcFeesDlg*()> makeSvcFeesDlg,
                              TTimerBtnDlg* timerBtnDlg) {
   AboutBox_ = aboutBox;
@@ -419,6 +487,9 @@ std::string TMainDlg::TimerLabel(int index) {
 
 void TMainDlg::SetTimerValue(int index, const std::string& text) {
   if (index >= 0 && index <= 3) TimerVal_[index]->setText(Q(text));
+  // The clock sets the values at every counted second, at Clear and after an
+  // update: the mark follows the running timer there.
+  ShowTimerValues();
 }
 
 void TMainDlg::SetBarCaption(const std::string& text) {
@@ -427,13 +498,20 @@ void TMainDlg::SetBarCaption(const std::string& text) {
 
 void TMainDlg::SetTimerButtonRed(int index, bool red) {
   if (TimerBtnDlg_ != nullptr) TimerBtnDlg_->SetButtonRed(index, red);
+  ShowTimerValues();
 }
 
 bool TMainDlg::StayOnTopChecked() { return StayOnTop1_->isChecked(); }
 
 void TMainDlg::SetStayOnTopChecked(bool checked) { StayOnTop1_->setChecked(checked); }
 
-void TMainDlg::TimerPressed(int /*index*/) { Journal_.OnPress(); }
+void TMainDlg::TimerPressed(int /*index*/) {
+  Journal_.OnPress();
+  // A pause sets no value: the mark follows here.
+  ShowTimerValues();
+}
+
+void TMainDlg::ShowBarHelp() { Services_.Help.ShowHelp(1); }
 
 void TMainDlg::SessionCommitting(const std::string& path, int alreadyLogged) { Journal_.OnCommit(path, alreadyLogged); }
 
@@ -452,6 +530,7 @@ void TMainDlg::Timer1Timer() {
 void TMainDlg::StopBtnClick() {
   Clock_.StopBtnClick();
   Journal_.OnStop();
+  ShowTimerValues();
 }
 
 void TMainDlg::ClearBtnClick() {
@@ -591,7 +670,11 @@ void TMainDlg::ViewLog1Click() {
   // reported.
   const std::string viewer = TIniFile(State_.SettingsPath).ReadString("Tickwell", "Viewer", "");
   if (viewer.empty()) {
-    Services_.Starter.OpenWithDefault(State_.LogPath);
+    if (!Services_.Starter.OpenWithDefault(State_.LogPath)) {
+      Services_.Messages.Error(Caption, "No program to show the log file was found:\n" + State_.LogPath +
+                                            "\n\nName a text viewer as Viewer in the [Tickwell] section of\n" +
+                                            State_.SettingsPath);
+    }
     return;
   }
   std::vector<std::string> command = SplitCommandLine(viewer);
@@ -660,7 +743,8 @@ bool TMainDlg::RunSession() {
     try {
       SetCurrentDir(workDir);
     } catch (const std::exception& error) {
-      Services_.Messages.Error(Caption, error.what());
+      Services_.Messages.Error(Caption,
+                               "The working directory " + workDir + " could not be made current: " + error.what());
       ShowMainWindow();
       return false;
     }

@@ -89,6 +89,10 @@ class TMainDlg : public QMainWindow, public IClockView, public ILogHost, public 
   // outer size. Run while the window is made and again once it is shown, when
   // its frame is known.
   void PlaceWindow();
+  // A second start asked for the program: the window comes to the front,
+  // restored when minimised, and a dialog open over it (Help / About, an
+  // option dialog, a message) comes above it, where it was.
+  void BringToFront();
 
   // IClockView and ITimerBarHost
   std::string TimerLabel(int index) override;
@@ -99,6 +103,7 @@ class TMainDlg : public QMainWindow, public IClockView, public ILogHost, public 
   void SetStayOnTopChecked(bool checked) override;
   void ShowMainWindow() override;
   void TimerPressed(int index) override;
+  void ShowBarHelp() override;
 
   // ILogHost
   TLogSnapshot Snapshot() override;
@@ -158,11 +163,15 @@ class TMainDlg : public QMainWindow, public IClockView, public ILogHost, public 
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void FormCreate(const TStartOptions& options);
   void CreateControls();
+  // The value fields' colours, read-only on the button face and readable at a
+  // glance; the running timer's field marked in the selection's colours.
+  void ShowTimerValues();
   void CreateMenus();
   void SaveProgramSettings();
   // A session journaled by a run that did not close comes back as pending.
@@ -208,6 +217,7 @@ class TMainDlg : public QMainWindow, public IClockView, public ILogHost, public 
   QGroupBox* GroupBox1_ = nullptr;
   std::array<QLineEdit*, 4> TimerLbl_{};
   std::array<QLineEdit*, 4> TimerVal_{};
+  int MarkedTimer_ = -2;  // the value field shown as running, -1 none; -2 not yet shown
   QPushButton* BeginBtn_ = nullptr;
   QPushButton* ULogBtn_ = nullptr;
   QPushButton* StopBtn_ = nullptr;

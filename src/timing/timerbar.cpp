@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QIcon>
 #include <QImageReader>
@@ -16,11 +17,13 @@
 #include <QWindow>
 
 #include "shell/programfont.h"
+#include "timing/barkeys.h"
 #include "timing/barplace.h"
 
 namespace {
 
 const QColor CaptionRed(255, 0, 0);
+const QString IdleCaption = QStringLiteral("Tickwell");
 
 QFont BarFont() {
   // The installed families do not change while the program runs.
@@ -125,8 +128,10 @@ TTimerBtnDlg::TTimerBtnDlg(TSessionClock& clock, ITimerBarHost& host, IScreen& s
     button->setObjectName(QStringLiteral("TimerBtn%1").arg(k + 1));
     button->setText(QStringLiteral("T%1").arg(k + 1));
     button->setGeometry(4 + 28 * k, 28, 29, 21);
-    button->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab, never by a click: the mouse works the bar as before.
+    button->setFocusPolicy(Qt::TabFocus);
     button->setCheckable(false);
+    button->setAccessibleName(BarButtonName(k, {}, false));
     SetTextColour(button, Qt::black);
     connect(button, &QToolButton::clicked, this, [this, k] { TimerBtnClick(k); });
     TimerBtn_[static_cast<std::size_t>(k)] = button;
@@ -136,12 +141,17 @@ TTimerBtnDlg::TTimerBtnDlg(TSessionClock& clock, ITimerBarHost& host, IScreen& s
   TimerBtnOk_->setObjectName(QStringLiteral("TimerBtnOk"));
   TimerBtnOk_->setText(QStringLiteral("&OK"));
   TimerBtnOk_->setGeometry(116, 28, 49, 25);
-  TimerBtnOk_->setFocusPolicy(Qt::NoFocus);
+  TimerBtnOk_->setFocusPolicy(Qt::TabFocus);
+  TimerBtnOk_->setAccessibleName(QStringLiteral("OK"));
+  TimerBtnOk_->setToolTip(QStringLiteral("Back to the main window; the running timer keeps running"));
+  TimerBtnOk_->setAccessibleDescription(TimerBtnOk_->toolTip());
   TimerBtnOk_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   // The glyph is read when the bar is first shown: most starts never show it.
   TimerBtnOk_->setIconSize(QSize(16, 16));
   SetTextColour(TimerBtnOk_, Qt::black);
   connect(TimerBtnOk_, &QToolButton::clicked, this, [this] { TimerBtnOkClick(); });
+  for (std::size_t k = 0; k + 1 < TimerBtn_.size(); ++k) setTabOrder(TimerBtn_[k], TimerBtn_[k + 1]);
+  setTabOrder(TimerBtn_.back(), TimerBtnOk_);
 
   Drag_->Outline = new TDragOutline(this);
 
@@ -165,13 +175,49 @@ void TTimerBtnDlg::FormCreate(const std::string& settingsPath) {
 
 int TTimerBtnDlg::ShowModal() { return exec(); }
 
-void TTimerBtnDlg::SetCaption(const std::string& text) { TmCaption_->setText(QString::fromStdString(text)); }
+void TTimerBtnDlg::SetCaption(const std::string& text) {
+  CaptionText_ = QString::fromStdString(text);
+  UpdateCaptionFace();
+}
 
-std::string TTimerBtnDlg::Caption() const { return TmCaption_->text().toStdString(); }
+std::string TTimerBtnDlg::Caption() const { return CaptionText_.toStdString(); }
+
+QString TTimerBtnDlg::ShownCaption() const { return TmCaption_->text(); }
 
 void TTimerBtnDlg::SetButtonRed(int index, bool red) {
   if (index < 0 || index >= 4) return;
   SetTextColour(TimerBtn_[static_cast<std::size_t>(index)], red ? CaptionRed : QColor(Qt::black));
+  if (red) {
+    RunningButton_ = index;
+  } else if (RunningButton_ == index) {
+    RunningButton_ = -1;
+  }
+  UpdateButtonFaces();
+  UpdateCaptionFace();
+}
+
+void TTimerBtnDlg::UpdateButtonFaces() {
+  for (std::size_t k = 0; k < TimerBtn_.size(); ++k) {
+    const int index = static_cast<int>(k);
+    const QString label = QString::fromStdString(Host_.TimerLabel(index));
+    QToolButton* button = TimerBtn_[k];
+    button->setText(BarButtonText(ButtonCaptions_[k], KeyLetters_[k]));
+    // The whole label, of which the button shows two letters.
+    button->setToolTip(label);
+    button->setAccessibleName(BarButtonName(index, label, index == RunningButton_));
+  }
+}
+
+void TTimerBtnDlg::UpdateCaptionFace() {
+  // The label's frame and its indent of half an x on either side.
+  const QFontMetrics metrics(TmCaption_->font());
+  const int available = TmCaption_->contentsRect().width() - metrics.horizontalAdvance(u'x');
+  TmCaption_->setText(FitBarCaption(
+      CaptionText_, [&metrics](const QString& text) { return metrics.horizontalAdvance(text); }, available));
+  TmCaption_->setToolTip(TmCaption_->text() != CaptionText_ ? CaptionText_ : QString());
+  const bool stopped = RunningButton_ < 0 && CaptionText_ != IdleCaption;
+  TmCaption_->setAccessibleName(CaptionText_ + (stopped ? QStringLiteral(", stopped") : QString()));
+  ShowActiveCaption(ActiveLook_);
 }
 
 void TTimerBtnDlg::SetStayOnTopStyle(bool onTop) {
@@ -213,10 +259,38 @@ void TTimerBtnDlg::reject() {
   Host_.ShowMainWindow();
 }
 
+int TTimerBtnDlg::TimerForKeyEvent(const QKeyEvent& event) const {
+  // A key alone or with Alt (the letters are also the buttons' mnemonics).
+  const Qt::KeyboardModifiers others = event.modifiers() & ~(Qt::AltModifier | Qt::ShiftModifier | Qt::KeypadModifier);
+  if (others != Qt::NoModifier) return -1;
+  std::array<bool, 4> enabled{};
+  for (std::size_t k = 0; k < TimerBtn_.size(); ++k) enabled[k] = TimerBtn_[k]->isEnabled();
+  return TimerForKey(event.text(), ButtonCaptions_, KeyLetters_, enabled);
+}
+
 void TTimerBtnDlg::keyPressEvent(QKeyEvent* event) {
-  // Esc is no way off the bar: only OK (or closing the window) leaves it.
-  if (event->key() == Qt::Key_Escape) {
+  switch (event->key()) {
+    case Qt::Key_Escape:
+      // Esc is no way off the bar: only OK (or closing the window) leaves it.
+      event->accept();
+      return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      event->accept();
+      TimerBtnOk_->click();
+      return;
+    case Qt::Key_F1:
+      event->accept();
+      Host_.ShowBarHelp();
+      return;
+    default:
+      break;
+  }
+  const int timer = TimerForKeyEvent(*event);
+  if (timer >= 0) {
     event->accept();
+    // As the mouse's press: the button's click.
+    TimerBtn_[static_cast<std::size_t>(timer)]->click();
     return;
   }
   QDialog::keyPressEvent(event);
@@ -224,11 +298,13 @@ void TTimerBtnDlg::keyPressEvent(QKeyEvent* event) {
 
 void TTimerBtnDlg::FormShow() {
   const TSessionClock::TBarFace face = Clock_.BarFace();
+  for (std::size_t k = 0; k < 4; ++k) ButtonCaptions_[k] = QString::fromStdString(face.ButtonCaptions[k]);
+  KeyLetters_ = BarKeyLetters(ButtonCaptions_);
   for (std::size_t k = 0; k < 4; ++k) {
-    TimerBtn_[k]->setText(QString::fromStdString(face.ButtonCaptions[k]));
     TimerBtn_[k]->setEnabled(face.ButtonEnabled[k]);
     SetButtonRed(static_cast<int>(k), static_cast<int>(k) == face.RedButton);
   }
+  UpdateButtonFaces();
   SetCaption(face.Caption);
 }
 
@@ -252,12 +328,17 @@ void TTimerBtnDlg::changeEvent(QEvent* event) {
 }
 
 void TTimerBtnDlg::ShowActiveCaption(bool active) {
+  ActiveLook_ = active;
   // The caption strip stands in for a title bar: the active-title look (the
   // selection colours, light text) while the bar is the active window, and
   // the look of an inactive title (the base colour, black text) otherwise.
   const QPalette& system = palette();
   const QColor back = system.color(QPalette::Active, active ? QPalette::Highlight : QPalette::Base);
-  const QColor text = active ? system.color(QPalette::Active, QPalette::HighlightedText) : QColor(Qt::black);
+  QColor text = active ? system.color(QPalette::Active, QPalette::HighlightedText) : QColor(Qt::black);
+  if (RunningButton_ < 0 && CaptionText_ != IdleCaption) {
+    // A stopped clock: its time dimmed, half way to the background.
+    text = QColor((text.red() + back.red()) / 2, (text.green() + back.green()) / 2, (text.blue() + back.blue()) / 2);
+  }
   QPalette strip = TmCaption_->palette();
   // The same colours whatever group Qt paints the label in.
   for (const auto group : {QPalette::Active, QPalette::Inactive}) {

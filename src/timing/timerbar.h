@@ -23,6 +23,8 @@ class ITimerBarHost {
   // After a timer button's press has been counted (the main window keeps
   // the pending session's journal).
   virtual void TimerPressed(int /*index*/) {}
+  // F1 on the bar: the help page for a session.
+  virtual void ShowBarHelp() {}
 };
 
 // The floating timer bar: a borderless 169 x 56 window with a caption strip
@@ -39,8 +41,11 @@ class TTimerBtnDlg : public QDialog {
   // Shows the bar modally (its own event loop; the clock's ticks go on).
   int ShowModal();
 
-  void SetCaption(const std::string& text);  // TmCaption
+  // TmCaption. The text is kept whole; the strip shows it shortened where it
+  // is too long for it (FitBarCaption), the time always whole.
+  void SetCaption(const std::string& text);
   std::string Caption() const;
+  QString ShownCaption() const;            // what the strip draws
   void SetButtonRed(int index, bool red);  // the running timer's text colour
   void SetStayOnTopStyle(bool onTop);      // switched by Options > Stay On Top
   void MoveBar(int left, int top);         // the bar's outer top-left corner
@@ -65,6 +70,12 @@ class TTimerBtnDlg : public QDialog {
   void FormShow();
   // The caption strip's colours: those of an active or an inactive title.
   void ShowActiveCaption(bool active);
+  // The buttons' key letters, names and tips, and the strip's text and look,
+  // after a change of captions, of the running timer or of the caption.
+  void UpdateButtonFaces();
+  void UpdateCaptionFace();
+  // The button a key chooses, or -1.
+  int TimerForKeyEvent(const QKeyEvent& event) const;
 
   struct TDrag;
   TSessionClock& Clock_;
@@ -74,5 +85,10 @@ class TTimerBtnDlg : public QDialog {
   QLabel* TmCaption_ = nullptr;
   std::array<QToolButton*, 4> TimerBtn_{};
   QToolButton* TimerBtnOk_ = nullptr;
+  std::array<QString, 4> ButtonCaptions_;  // the two characters each button shows
+  std::array<int, 4> KeyLetters_{-1, -1, -1, -1};
+  int RunningButton_ = -1;  // the button in red, -1 for none
+  bool ActiveLook_ = false;
+  QString CaptionText_ = QStringLiteral("Tickwell");
   std::unique_ptr<TDrag> Drag_;
 };

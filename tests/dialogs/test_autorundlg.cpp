@@ -1,7 +1,9 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -85,6 +87,10 @@ class TestAutoRunDlg : public QObject {
   void restoreCopyIsCut();
   void typingIsLimited();
   void help();
+  void f1IsHelp();
+  void fixedUnderAWindowManager();
+  void fieldsAreNamed_data();
+  void fieldsAreNamed();
   void helpWindowStaysUsable();
   void screenshot();
 
@@ -112,7 +118,7 @@ void TestAutoRunDlg::cleanup() {
 void TestAutoRunDlg::form() {
   TRig rig;
   QCOMPARE(rig.Dlg.windowTitle(), QStringLiteral("Tickwell Auto Run"));
-  QVERIFY(!rig.Dlg.windowFlags().testFlag(Qt::WindowSystemMenuHint));
+  // The close box brings the window menu's flag with it.
   QVERIFY(!rig.Dlg.windowFlags().testFlag(Qt::WindowMinMaxButtonsHint));
   QCOMPARE(rig.Dlg.size(), QSize(429, 203));
   QCOMPARE(rig.Dlg.findChild<QWidget*>(QStringLiteral("Panel1"))->geometry(), QRect(10, 10, 407, 135));
@@ -273,6 +279,56 @@ void TestAutoRunDlg::help() {
   rig.Run([&] { QTest::mouseClick(rig.Button("BtnHelp"), Qt::LeftButton); });
   QCOMPARE(rig.Help.Contexts, std::vector<int>{5});
   QVERIFY(rig.StillOpen);
+}
+
+void TestAutoRunDlg::f1IsHelp() {
+  TRig rig;
+  rig.Run([&] {
+    QWidget* dialog = &rig.Dlg;
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    QTest::keyClick(dialog, Qt::Key_F1);
+  });
+  QCOMPARE(rig.Help.Contexts, std::vector<int>{5});
+  QVERIFY(rig.StillOpen);
+}
+
+// A title and a close box (as Esc), no minimise or maximise box: with a close
+// box the window manager is told which of its functions the dialog allows.
+void TestAutoRunDlg::fixedUnderAWindowManager() {
+  TRig rig;
+  const Qt::WindowFlags flags = rig.Dlg.windowFlags();
+  QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+  QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+  QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+  QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+  QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+  QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+  QCOMPARE(rig.Dlg.minimumSize(), rig.Dlg.maximumSize());
+}
+
+void TestAutoRunDlg::fieldsAreNamed_data() {
+  QTest::addColumn<QString>("edit");
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("label");  // its buddy, empty for none
+  QTest::addRow("CmdLine") << "CmdLine"
+                           << "Command Line"
+                           << "Label1";
+  QTest::addRow("WorkDir") << "WorkDir"
+                           << "Working Directory"
+                           << "Label2";
+}
+
+void TestAutoRunDlg::fieldsAreNamed() {
+  QFETCH(QString, edit);
+  QFETCH(QString, name);
+  QFETCH(QString, label);
+  TRig rig;
+  auto* field = rig.Dlg.findChild<QLineEdit*>(edit);
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
+  QCOMPARE(accessible->role(), QAccessible::EditableText);
+  QCOMPARE(accessible->text(QAccessible::Name), name);
+  if (!label.isEmpty()) QCOMPARE(rig.Dlg.findChild<QLabel*>(label)->buddy(), static_cast<QWidget*>(field));
 }
 
 void TestAutoRunDlg::helpWindowStaysUsable() {

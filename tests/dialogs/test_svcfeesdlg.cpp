@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -96,6 +97,10 @@ class TestSvcFeesDlg : public QObject {
   void escapeRestores();
   void longTextsAndTheRestoreCopy();
   void help();
+  void f1IsHelp();
+  void fixedUnderAWindowManager();
+  void fieldsAreNamed_data();
+  void fieldsAreNamed();
   void helpWindowStaysUsable();
   void screenshot();
 };
@@ -108,7 +113,8 @@ void TestSvcFeesDlg::form() {
   TRig rig;
   QCOMPARE(rig.Dlg->windowTitle(), QStringLiteral("Tickwell - Service Fees"));
   QCOMPARE(rig.Dlg->size(), QSize(470, 268));
-  QVERIFY(!rig.Dlg->windowFlags().testFlag(Qt::WindowSystemMenuHint));
+  // The close box brings the window menu's flag with it; no minimise or maximise box.
+  QVERIFY(!rig.Dlg->windowFlags().testFlag(Qt::WindowMinMaxButtonsHint));
   // The texts at program start.
   QVERIFY(rig.Dlg->Fees() == TFeeSchedule{});
   QCOMPARE(rig.Edit("MonFee")->geometry(), QRect(140, 20, 89, 24));
@@ -246,6 +252,68 @@ void TestSvcFeesDlg::help() {
   rig.Run([&] { QTest::mouseClick(rig.Button("HelpBtn"), Qt::LeftButton); });
   QCOMPARE(rig.Help.Contexts, std::vector<int>{3});
   QVERIFY(rig.StillOpen);
+}
+
+void TestSvcFeesDlg::f1IsHelp() {
+  TRig rig;
+  rig.Run([&] {
+    QWidget* dialog = rig.Dlg.get();
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    QTest::keyClick(dialog, Qt::Key_F1);
+  });
+  QCOMPARE(rig.Help.Contexts, std::vector<int>{3});
+  QVERIFY(rig.StillOpen);
+}
+
+// A title and a close box (as Esc), no minimise or maximise box: with a close
+// box the window manager is told which of its functions the dialog allows.
+void TestSvcFeesDlg::fixedUnderAWindowManager() {
+  TRig rig;
+  const Qt::WindowFlags flags = rig.Dlg->windowFlags();
+  QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+  QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+  QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+  QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+  QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+  QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+  QCOMPARE(rig.Dlg->minimumSize(), rig.Dlg->maximumSize());
+}
+
+void TestSvcFeesDlg::fieldsAreNamed_data() {
+  QTest::addColumn<QString>("edit");
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("label");  // its buddy, empty for none
+  QTest::addRow("MonFee") << "MonFee"
+                          << "Monthly Fee"
+                          << "Label1";
+  QTest::addRow("ComFree") << "ComFree"
+                           << "Combined free hours"
+                           << "Label2";
+  QTest::addRow("ComCost") << "ComCost"
+                           << "Combined cost per hour"
+                           << "";
+  QTest::addRow("T1Free") << "T1Free"
+                          << "Timer 1 free hours"
+                          << "T1Lbl";
+  QTest::addRow("T4Cost") << "T4Cost"
+                          << "Timer 4 cost per hour"
+                          << "";
+  QTest::addRow("BCycle") << "BCycle"
+                          << "Billing Cycle"
+                          << "Label5";
+}
+
+void TestSvcFeesDlg::fieldsAreNamed() {
+  QFETCH(QString, edit);
+  QFETCH(QString, name);
+  QFETCH(QString, label);
+  TRig rig;
+  auto* field = rig.Dlg->findChild<QLineEdit*>(edit);
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
+  QCOMPARE(accessible->role(), QAccessible::EditableText);
+  QCOMPARE(accessible->text(QAccessible::Name), name);
+  if (!label.isEmpty()) QCOMPARE(rig.Dlg->findChild<QLabel*>(label)->buddy(), static_cast<QWidget*>(field));
 }
 
 void TestSvcFeesDlg::helpWindowStaysUsable() {

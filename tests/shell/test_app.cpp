@@ -196,6 +196,27 @@ class TestApp : public QObject {
     QVERIFY(!app.AboutBox().isVisible());
   }
 
+  // A second start while Help / About is open: the box stays above the main
+  // window and keeps the keyboard, as the dialog in front.
+  void secondStartKeepsTheAboutBoxInFront() {
+    TTickwellApp& app = F->Start();
+    QWidget* activeAfter = nullptr;
+    QTimer::singleShot(0, &app.AboutBox(), [&] {
+      QVERIFY(QTest::qWaitForWindowActive(&app.AboutBox()));
+      app.BringToTop();
+      QTest::qWait(50);
+      activeAfter = QApplication::activeWindow();
+      app.AboutBox().accept();
+    });
+    app.MainDlg().AboutTickwell1Click();
+    QCOMPARE(activeAfter, static_cast<QWidget*>(&app.AboutBox()));
+    // Without a dialog open the main window comes to the front itself.
+    app.MainDlg().showMinimized();
+    app.BringToTop();
+    QVERIFY(!app.MainDlg().isMinimized());
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&app.MainDlg()));
+  }
+
   void secondInstanceTouchesNothing() {
     TProgramRun run;
     QVERIFY(run.Copied);

@@ -1,6 +1,8 @@
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -9,6 +11,7 @@
 
 #include "dialogs/autorun.h"
 #include "dialogs/svcfees.h"
+#include "platform/contrast.h"
 #include "platform/inifile.h"
 #include "platform/paths.h"
 #include "shell/journal.h"
@@ -90,6 +93,46 @@ class TestMainDlg : public QObject {
     const QIcon icon = Picture(":/glyphs/stop.png", 16);
     QCOMPARE(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}}));
     for (qreal ratio : asked) QCOMPARE(icon.pixmap(QSize(16, 16), ratio).toImage(), ratio > 1.0 ? large : small);
+  }
+
+  // The window icon: the detailed clock face from 32 pixels up, the 16-pixel
+  // drawing below. Each size is told by which drawing, brought to its size,
+  // it is nearer to.
+  void windowIconDrawings_data() {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("detailed");
+    QTest::addRow("16") << 16 << false;
+    QTest::addRow("32") << 32 << true;
+    QTest::addRow("48") << 48 << true;
+    QTest::addRow("64") << 64 << true;
+    QTest::addRow("128") << 128 << true;
+  }
+  void windowIconDrawings() {
+    QFETCH(int, size);
+    QFETCH(bool, detailed);
+    const auto at = [size](const QString& path) {
+      return ReadPng(path)
+          .toImage()
+          .convertToFormat(QImage::Format_ARGB32)
+          .scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    const auto distance = [size](const QImage& a, const QImage& b) {
+      double sum = 0;
+      for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+          const QRgb p = a.pixel(x, y);
+          const QRgb q = b.pixel(x, y);
+          sum += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q)) +
+                 qAbs(qAlpha(p) - qAlpha(q));
+        }
+      return sum / (size * size);
+    };
+    const QImage icon = ProgramIcon().pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(icon.size(), QSize(size, size));
+    const double toDetailed = distance(icon, at(":/pictures/about@2x.png"));
+    const double toSmall = distance(icon, at(":/icons/tickwell-16.png"));
+    QVERIFY2(detailed ? toDetailed < toSmall : toSmall < toDetailed,
+             qPrintable(QString("detailed %1, small %2").arg(toDetailed).arg(toSmall)));
   }
 
   void startCreatesMissingLogWithoutAsking() {
@@ -448,7 +491,10 @@ class TestMainDlg : public QObject {
     QCOMPARE(F->Messages.Shown().size(), std::size_t(1));
     QCOMPARE(F->Messages.Shown()[0].Kind, TShownMessage::Error);
     QCOMPARE(F->Messages.Shown()[0].Caption, std::string("Tickwell"));
-    QVERIFY(!F->Messages.Shown()[0].Text.empty());
+    // The message names the directory as well as the reason.
+    const std::string& text = F->Messages.Shown()[0].Text;
+    QVERIFY2(text.find(F->InHome("no such dir")) != std::string::npos, text.c_str());
+    QVERIFY2(text.find("No such file or directory") != std::string::npos, text.c_str());
     QVERIFY(F->Starter.Started.empty());
     QCOMPARE(closer.Shown, 0);
     QVERIFY(app.MainDlg().isVisible());
@@ -725,6 +771,173 @@ class TestMainDlg : public QObject {
     }
   }
 
+  void viewLogWithoutAnOpener() {
+    TTickwellApp& app = F->Start();
+    const std::string log = F->InHome("shown.log");
+    WriteFileBytes(log, "x");
+    app.State().LogPath = log;
+    F->Starter.Succeeds = false;
+    F->Messages.AllowBoxes();
+    Action(app.MainDlg(), "ViewLog1")->trigger();
+    QCOMPARE(F->Starter.Opened, std::vector<std::string>{log});
+    QCOMPARE(F->Messages.Shown().size(), std::size_t(1));
+    const TShownMessage& shown = F->Messages.Shown()[0];
+    QCOMPARE(shown.Caption, std::string("Tickwell"));
+    QVERIFY2(shown.Text.find(log) != std::string::npos, shown.Text.c_str());
+    QVERIFY2(shown.Text.find("Viewer") != std::string::npos, shown.Text.c_str());
+    QVERIFY2(shown.Text.find(F->InHome("tickwell.ini")) != std::string::npos, shown.Text.c_str());
+
+    // A viewer that is named but does not start is still not reported.
+    TIniFile ini(F->InHome("tickwell.ini"));
+    ini.WriteString("Tickwell", "Viewer", "/nonexistent/viewer");
+    ini.UpdateFile();
+    Action(app.MainDlg(), "ViewLog1")->trigger();
+    QCOMPARE(F->Messages.Shown().size(), std::size_t(1));
+  }
+
+  void f1OpensTheHelpOfTheWindowInFront() {
+    TTickwellApp& app = F->Start();
+    TMainDlg& main = app.MainDlg();
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QTest::keyClick(&main, Qt::Key_F1);
+    QCOMPARE(F->Help.Contexts, std::vector<int>{0});
+    // On the bar: the help for a session, Quick Start.
+    main.hide();
+    app.TimerBtnDlg().show();
+    app.TimerBtnDlg().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&app.TimerBtnDlg()));
+    QTest::keyClick(&app.TimerBtnDlg(), Qt::Key_F1);
+    QCOMPARE(F->Help.Contexts, (std::vector<int>{0, 1}));
+    app.TimerBtnDlg().hide();
+  }
+
+  void accessibleNamesAndRoles_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addRow("LogFile") << "LogFile" << int(QAccessible::EditableText) << "Tickwell Log File";
+    for (int i = 1; i <= 4; ++i) {
+      QTest::addRow("TimerLbl%d", i) << QString("TimerLbl%1").arg(i) << int(QAccessible::EditableText)
+                                     << QString("Timer %1 label").arg(i);
+      QTest::addRow("TimerVal%d", i) << QString("TimerVal%1").arg(i) << int(QAccessible::EditableText)
+                                     << QString("Timer %1 time").arg(i);
+    }
+    QTest::addRow("BeginBtn") << "BeginBtn" << int(QAccessible::Button) << "Begin";
+    QTest::addRow("ULogBtn") << "ULogBtn" << int(QAccessible::Button) << "Update Log";
+    QTest::addRow("StopBtn") << "StopBtn" << int(QAccessible::Button) << "Stop";
+    QTest::addRow("ClearBtn") << "ClearBtn" << int(QAccessible::Button) << "Clear";
+    QTest::addRow("ServGroup") << "ServGroup" << int(QAccessible::Grouping) << "Online Service";
+    QTest::addRow("GroupBox1") << "GroupBox1" << int(QAccessible::Grouping) << "Service Timers";
+    QTest::addRow("ServGroupItem1") << "ServGroupItem1" << int(QAccessible::RadioButton) << "Compuserve";
+    QTest::addRow("BeGlyph1") << "BeGlyph1" << int(QAccessible::Graphic) << "Running figure";
+    QTest::addRow("BeGlyph2") << "BeGlyph2" << int(QAccessible::Graphic) << "Stopwatch";
+  }
+  void accessibleNamesAndRoles() {
+    QFETCH(QString, control);
+    QFETCH(int, role);
+    QFETCH(QString, name);
+    TTickwellApp& app = F->Start();
+    auto* widget = app.MainDlg().findChild<QWidget*>(control);
+    QVERIFY(widget != nullptr);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(int(accessible->role()), role);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+  }
+
+  void labelsAreTheBuddiesOfTheirFields() {
+    TTickwellApp& app = F->Start();
+    TMainDlg& main = app.MainDlg();
+    QCOMPARE(main.findChild<QLabel*>("Label1")->buddy(), Edit(main, "LogFile"));
+    QCOMPARE(main.findChild<QLabel*>("Label2")->buddy(), main.findChild<QWidget*>("UserName"));
+    // A combo box's name is its text on this platform; what it is comes from
+    // its label, which a screen reader finds through the label relation.
+    QAccessibleInterface* userName = QAccessible::queryAccessibleInterface(main.findChild<QWidget*>("UserName"));
+    QCOMPARE(userName->role(), QAccessible::ComboBox);
+    const auto labels = userName->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels[0].first->text(QAccessible::Name), QString("User Name:"));
+    QCOMPARE(main.findChild<QWidget*>("UserName")->accessibleName(), QString("User Name"));
+    // A value field reads as read-only text, not as an unavailable one.
+    const QAccessible::State state = QAccessible::queryAccessibleInterface(Edit(main, "TimerVal1"))->state();
+    QVERIFY(state.readOnly);
+    QVERIFY(!state.disabled);
+  }
+
+  // The palette each value field paints with (an enabled field: the active
+  // group, or the inactive one in a window in the background).
+  void valuesReadAtAGlance_data() {
+    QTest::addColumn<QString>("scheme");
+    QTest::addRow("the style's own") << "";
+    QTest::addRow("grey text") << "grey";
+    QTest::addRow("dark") << "dark";
+  }
+  void valuesReadAtAGlance() {
+    QFETCH(QString, scheme);
+    const QPalette before = QApplication::palette();
+    QPalette palette = before;
+    if (scheme == "grey") {
+      palette.setColor(QPalette::Text, QColor(170, 170, 170));
+      palette.setColor(QPalette::Button, QColor(239, 239, 239));
+    } else if (scheme == "dark") {
+      palette.setColor(QPalette::Button, QColor(53, 53, 53));
+      palette.setColor(QPalette::Text, QColor(90, 90, 90));
+      palette.setColor(QPalette::Highlight, QColor(42, 130, 218));
+      palette.setColor(QPalette::HighlightedText, QColor(60, 60, 60));
+    }
+    QApplication::setPalette(palette);
+    TTickwellApp& app = F->Start();
+    TMainDlg& main = app.MainDlg();
+    app.TimerBtnDlg().TimerBtnClick(1);  // one field marked as running
+    for (int i = 1; i <= 4; ++i) {
+      const QPalette used = Edit(main, QString("TimerVal%1").arg(i).toLatin1())->palette();
+      for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        const QColor back = used.color(group, QPalette::Base);
+        const QColor text = used.color(group, QPalette::Text);
+        const double ratio =
+            ContrastRatio({back.red(), back.green(), back.blue()}, {text.red(), text.green(), text.blue()});
+        QVERIFY2(ratio >= 4.5, qPrintable(QString("TimerVal%1 group %2: %3").arg(i).arg(int(group)).arg(ratio)));
+        // The fields keep the button face; the running one the selection's colour.
+        QCOMPARE(back,
+                 palette.color(i == 2 ? QPalette::Active : group, i == 2 ? QPalette::Highlight : QPalette::Button));
+      }
+    }
+    F->Destroy();
+    QApplication::setPalette(before);
+  }
+
+  void runningTimerIsMarked() {
+    TTickwellApp& app = F->Start();
+    TMainDlg& main = app.MainDlg();
+    const QColor highlight = main.palette().color(QPalette::Active, QPalette::Highlight);
+    const auto marked = [&] {
+      QList<int> timers;
+      for (int i = 1; i <= 4; ++i) {
+        QLineEdit* value = Edit(main, QString("TimerVal%1").arg(i).toLatin1());
+        const bool base = value->palette().color(QPalette::Base) == highlight;
+        const bool said = value->accessibleDescription() == "running";
+        if (base != said) qFatal("TimerVal%d: marked %d, described %d", i, base, said);
+        if (base) timers << i;
+      }
+      return timers;
+    };
+    QCOMPARE(marked(), QList<int>{});
+    TTimerBtnDlg& bar = app.TimerBtnDlg();
+    bar.TimerBtnClick(0);
+    QCOMPARE(marked(), QList<int>{1});
+    bar.TimerBtnClick(2);
+    QCOMPARE(marked(), QList<int>{3});
+    bar.TimerBtnClick(2);  // paused
+    QCOMPARE(marked(), QList<int>{});
+    bar.TimerBtnClick(1);
+    F->Ticks.Advance(1000);
+    main.Timer1Timer();
+    QCOMPARE(marked(), QList<int>{2});
+    main.StopBtnClick();
+    QCOMPARE(marked(), QList<int>{});
+  }
+
   void helpContexts() {
     TTickwellApp& app = F->Start();
     Action(app.MainDlg(), "Contents1")->trigger();
@@ -763,13 +976,14 @@ class TestMainDlg : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&main));
     main.findChild<QWidget*>("BeginBtn")->setFocus(Qt::TabFocusReason);
     QStringList order;
-    for (int i = 0; i < 11; ++i) {
+    for (int i = 0; i < 15; ++i) {
       order << QApplication::focusWidget()->objectName();
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    // The disabled value fields and log name take no focus.
+    // The read-only value fields are reached, to be read; the disabled log name is not.
     QCOMPARE(order, QStringList({"BeginBtn", "ULogBtn", "UserName", "TimerLbl1", "TimerLbl2", "TimerLbl3", "TimerLbl4",
-                                 "ServGroupItem0", "StopBtn", "ClearBtn", "BeginBtn"}));
+                                 "TimerVal1", "TimerVal2", "TimerVal3", "TimerVal4", "ServGroupItem0", "StopBtn",
+                                 "ClearBtn", "BeginBtn"}));
   }
 
   void windowLayout() {
@@ -795,7 +1009,11 @@ class TestMainDlg : public QObject {
     }
     QCOMPARE(main.findChild<QPushButton*>("BeginBtn")->text(), QString("&Begin"));
     QVERIFY(!Edit(main, "LogFile")->isEnabled());
-    QVERIFY(!Edit(main, "TimerVal1")->isEnabled());
+    for (int i = 1; i <= 4; ++i) {
+      QLineEdit* value = Edit(main, QString("TimerVal%1").arg(i).toLatin1());
+      QVERIFY(value->isEnabled());
+      QVERIFY(value->isReadOnly());
+    }
     QCOMPARE(main.font().pixelSize(), 13);
     QVERIFY(main.font().bold());
   }

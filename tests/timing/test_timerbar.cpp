@@ -1,4 +1,7 @@
+#include <QAccessible>
 #include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -55,11 +58,13 @@ class TFakeMain : public IClockView, public ITimerBarHost {
   bool StayOnTopChecked() override { return StayOnTop; }
   void SetStayOnTopChecked(bool checked) override { StayOnTop = checked; }
   void ShowMainWindow() override { ++MainShown; }
+  void ShowBarHelp() override { ++HelpShown; }
 
   std::array<std::string, 4> Labels{"Timed", "Free", "Extra", ""};
   std::array<std::string, 4> Values;
   bool StayOnTop = true;  // the menu item's design state
   int MainShown = 0;
+  int HelpShown = 0;
   TTimerBtnDlg* Bar = nullptr;
 };
 
@@ -111,6 +116,15 @@ class TestTimerBar : public QObject {
   void escapeKeepsTheBarAndACloseShowsTheMain();
   void stayOnTopSwitchedWhileShown();
   void captionFollowsActivation();
+  void accessibleNamesAndRoles();
+  void tabReachesTheButtons();
+  void keysChooseTimers_data();
+  void keysChooseTimers();
+  void enterIsOkAndF1IsHelp();
+  void tipsGiveTheWholeLabel();
+  void longLabelLeavesTheTimeWhole_data();
+  void longLabelLeavesTheTimeWhole();
+  void stoppedClockLooksStopped();
   void screenshot();
 
   void cleanup();
@@ -129,7 +143,8 @@ void TestTimerBar::form() {
   QCOMPARE(rig.Caption()->geometry(), QRect(4, 4, 161, 21));
   for (int k = 0; k < 4; ++k) {
     QCOMPARE(rig.Button(k)->geometry(), QRect(4 + 28 * k, 28, 29, 21));
-    QCOMPARE(rig.Button(k)->focusPolicy(), Qt::NoFocus);
+    // Tab reaches the buttons; a click still gives them no focus.
+    QCOMPARE(rig.Button(k)->focusPolicy(), Qt::TabFocus);
     QVERIFY(!rig.Button(k)->isCheckable());
   }
   auto* ok = rig.Bar->findChild<QToolButton*>(QStringLiteral("TimerBtnOk"));
@@ -141,7 +156,7 @@ void TestTimerBar::form() {
 void TestTimerBar::timerButtons() {
   TRig rig;
   rig.Bar->show();
-  QCOMPARE(rig.Button(0)->text(), QStringLiteral("Ti"));
+  QCOMPARE(rig.Button(0)->text(), QStringLiteral("&Ti"));
 
   // The first press stamps the session and starts timer 1.
   rig.Press(0);
@@ -192,7 +207,8 @@ void TestTimerBar::showingTheBar() {
   QVERIFY(rig.IsRed(2));
   QCOMPARE(rig.RedCount(), 1);
   QCOMPARE(rig.Bar->Caption(), std::string("Extra - 1:02:05"));
-  const std::array<QString, 4> captions{"Ti", "Fr", "Ex", ""};
+  // Each caption with its key letter marked.
+  const std::array<QString, 4> captions{"&Ti", "&Fr", "&Ex", ""};
   for (int k = 0; k < 4; ++k) {
     QCOMPARE(rig.Button(k)->text(), captions[static_cast<std::size_t>(k)]);
     QCOMPARE(rig.Button(k)->isEnabled(), k != 3);
@@ -209,7 +225,7 @@ void TestTimerBar::showingTheBar() {
   QVERIFY(!rig.Button(1)->isEnabled());
   QCOMPARE(rig.Button(1)->text(), QString());
   QVERIFY(rig.Button(3)->isEnabled());
-  QCOMPARE(rig.Button(3)->text(), QStringLiteral("Ni"));
+  QCOMPARE(rig.Button(3)->text(), QStringLiteral("&Ni"));
 }
 
 void TestTimerBar::captionLabelsAreCut_data() {
@@ -427,6 +443,185 @@ void TestTimerBar::captionFollowsActivation() {
   QCOMPARE(back(), system.color(QPalette::Active, QPalette::Base));
   QCOMPARE(text(), QColor(Qt::black));
   QVERIFY(back() != system.color(QPalette::Active, QPalette::Highlight));
+}
+
+namespace {
+
+QAccessibleInterface* Accessible(QWidget* widget) { return QAccessible::queryAccessibleInterface(widget); }
+
+QString AccessibleName(QWidget* widget) { return Accessible(widget)->text(QAccessible::Name); }
+
+}  // namespace
+
+void TestTimerBar::accessibleNamesAndRoles() {
+  TRig rig;
+  rig.Bar->show();
+  auto* ok = rig.Bar->findChild<QToolButton*>(QStringLiteral("TimerBtnOk"));
+  for (int k = 0; k < 4; ++k) QCOMPARE(Accessible(rig.Button(k))->role(), QAccessible::Button);
+  QCOMPARE(Accessible(ok)->role(), QAccessible::Button);
+  QCOMPARE(AccessibleName(ok), QStringLiteral("OK"));
+  QCOMPARE(AccessibleName(rig.Button(0)), QStringLiteral("Timer 1: Timed"));
+  QCOMPARE(AccessibleName(rig.Button(2)), QStringLiteral("Timer 3: Extra"));
+  QCOMPARE(AccessibleName(rig.Button(3)), QStringLiteral("Timer 4"));
+  QVERIFY(Accessible(rig.Button(3))->state().disabled);
+  QCOMPARE(Accessible(rig.Caption())->role(), QAccessible::StaticText);
+  QCOMPARE(AccessibleName(rig.Caption()), QStringLiteral("Tickwell"));
+
+  // The running timer's button says so, and stops saying it when another runs.
+  rig.Press(0);
+  QCOMPARE(AccessibleName(rig.Button(0)), QStringLiteral("Timer 1: Timed, running"));
+  QCOMPARE(AccessibleName(rig.Caption()), QStringLiteral("Timed - 0:00:00"));
+  rig.Press(1);
+  QCOMPARE(AccessibleName(rig.Button(0)), QStringLiteral("Timer 1: Timed"));
+  QCOMPARE(AccessibleName(rig.Button(1)), QStringLiteral("Timer 2: Free, running"));
+  rig.Press(1);
+  QCOMPARE(AccessibleName(rig.Button(1)), QStringLiteral("Timer 2: Free"));
+  QCOMPARE(AccessibleName(rig.Caption()), QStringLiteral("Free - 0:00:00, stopped"));
+}
+
+void TestTimerBar::tabReachesTheButtons() {
+  TRig rig;
+  rig.Bar->show();
+  rig.Bar->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(rig.Bar.get()));
+  auto* ok = rig.Bar->findChild<QToolButton*>(QStringLiteral("TimerBtnOk"));
+  // The chain holds the buttons in their row; Tab passes the disabled T4.
+  QCOMPARE(rig.Button(0)->nextInFocusChain(), rig.Button(1));
+  QCOMPARE(rig.Button(2)->nextInFocusChain(), rig.Button(3));
+  QCOMPARE(rig.Button(3)->nextInFocusChain(), ok);
+  rig.Button(0)->setFocus(Qt::TabFocusReason);
+  const std::array<QWidget*, 4> expected{rig.Button(1), rig.Button(2), ok, rig.Button(0)};
+  for (QWidget* next : expected) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), next);
+  }
+  // Space presses the button that has the focus.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  QCOMPARE(rig.State.ActiveTimer, std::int16_t{0});
+  // A click on a button takes the focus to no button.
+  rig.Button(2)->setFocus(Qt::TabFocusReason);
+  rig.Press(1);
+  QCOMPARE(QApplication::focusWidget(), rig.Button(2));
+}
+
+void TestTimerBar::keysChooseTimers_data() {
+  QTest::addColumn<QList<int>>("keys");  // Qt key codes, each pressed in turn
+  QTest::addColumn<int>("modifiers");
+  QTest::addColumn<int>("running");  // the timer running afterwards, -1 none
+  QTest::addRow("1") << QList<int>{Qt::Key_1} << 0 << 0;
+  QTest::addRow("3") << QList<int>{Qt::Key_3} << 0 << 2;
+  QTest::addRow("keypad 2") << QList<int>{Qt::Key_2} << int(Qt::KeypadModifier) << 1;
+  QTest::addRow("4 without a label") << QList<int>{Qt::Key_4} << 0 << -1;
+  QTest::addRow("5") << QList<int>{Qt::Key_5} << 0 << -1;
+  QTest::addRow("T for Timed") << QList<int>{Qt::Key_T} << 0 << 0;
+  QTest::addRow("F for Free") << QList<int>{Qt::Key_F} << 0 << 1;
+  QTest::addRow("Alt+E for Extra") << QList<int>{Qt::Key_E} << int(Qt::AltModifier) << 2;
+  QTest::addRow("a letter of none") << QList<int>{Qt::Key_X} << 0 << -1;
+  QTest::addRow("Ctrl+1") << QList<int>{Qt::Key_1} << int(Qt::ControlModifier) << -1;
+  QTest::addRow("switch") << QList<int>{Qt::Key_1, Qt::Key_2} << 0 << 1;
+  QTest::addRow("again pauses") << QList<int>{Qt::Key_2, Qt::Key_F} << 0 << -1;
+}
+
+void TestTimerBar::keysChooseTimers() {
+  QFETCH(QList<int>, keys);
+  QFETCH(int, modifiers);
+  QFETCH(int, running);
+  TRig rig;
+  rig.Bar->show();
+  rig.Bar->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(rig.Bar.get()));
+  for (int key : keys) {
+    QTest::keyClick(rig.Bar.get(), static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+  }
+  // A mnemonic presses its button a moment later, as the button shows it pressed.
+  if (modifiers == int(Qt::AltModifier)) QTRY_COMPARE(int(rig.State.ActiveTimer), running);
+  QCOMPARE(int(rig.State.ActiveTimer), running);
+  QCOMPARE(rig.RedCount(), running < 0 ? 0 : 1);
+  // A key that chose a timer stamped the session as a press does.
+  if (running >= 0) QCOMPARE(rig.State.SessionStart, 738000.25);
+}
+
+void TestTimerBar::enterIsOkAndF1IsHelp() {
+  TRig rig;
+  int result = -1;
+  QTimer::singleShot(0, [&] {
+    rig.Bar->activateWindow();
+    QTest::keyClick(rig.Bar.get(), Qt::Key_1);
+    QTest::keyClick(rig.Bar.get(), Qt::Key_F1);
+    QCOMPARE(rig.Main.HelpShown, 1);
+    QVERIFY(rig.Bar->isVisible());
+    QTest::keyClick(rig.Bar.get(), Qt::Key_Return);
+  });
+  result = rig.Bar->ShowModal();
+  QCOMPARE(result, int(QDialog::Accepted));
+  QVERIFY(!rig.Bar->isVisible());
+  QCOMPARE(rig.Main.MainShown, 1);
+  // OK leaves the timer running.
+  QCOMPARE(rig.State.ActiveTimer, std::int16_t{0});
+}
+
+void TestTimerBar::tipsGiveTheWholeLabel() {
+  TRig rig;
+  rig.Main.Labels = {"Timed", "Free & easy", "Extended", ""};
+  rig.Bar->show();
+  QCOMPARE(rig.Button(0)->toolTip(), QStringLiteral("Timed"));
+  QCOMPARE(rig.Button(1)->toolTip(), QStringLiteral("Free & easy"));
+  QCOMPARE(rig.Button(2)->toolTip(), QStringLiteral("Extended"));
+  QCOMPARE(rig.Button(3)->toolTip(), QString());
+  auto* ok = rig.Bar->findChild<QToolButton*>(QStringLiteral("TimerBtnOk"));
+  QVERIFY2(ok->toolTip().contains(QStringLiteral("keeps running")), qPrintable(ok->toolTip()));
+}
+
+void TestTimerBar::longLabelLeavesTheTimeWhole_data() {
+  QTest::addColumn<QString>("label");
+  QTest::addColumn<int>("seconds");
+  QTest::addColumn<bool>("shortened");
+  QTest::addRow("short") << "Timed" << 5 << false;
+  QTest::addRow("ten characters") << "WWWWWWWWWW" << 3725 << true;
+  QTest::addRow("63 characters") << QString(63, u'm') << 360000 << true;
+}
+
+void TestTimerBar::longLabelLeavesTheTimeWhole() {
+  QFETCH(QString, label);
+  QFETCH(int, seconds);
+  QFETCH(bool, shortened);
+  TRig rig;
+  rig.Main.Labels[0] = label.toStdString();
+  rig.State.TimerSecs[0] = seconds;
+  rig.Bar->show();
+  rig.Press(0);
+  const QString whole = QString::fromStdString(rig.Bar->Caption());
+  const QString time = whole.mid(whole.lastIndexOf(QStringLiteral(" - ")));
+  const QString shown = rig.Bar->ShownCaption();
+  QCOMPARE(shown == whole, !shortened);
+  QVERIFY2(shown.endsWith(time), qPrintable(shown));
+  if (shortened) QVERIFY(shown.contains(QChar(0x2026)));
+  // The strip draws it within its frame, and says the whole caption in its tip.
+  QLabel* strip = qobject_cast<QLabel*>(rig.Caption());
+  QVERIFY(QFontMetrics(strip->font()).horizontalAdvance(shown) <= strip->contentsRect().width());
+  QCOMPARE(strip->toolTip(), shortened ? whole : QString());
+}
+
+void TestTimerBar::stoppedClockLooksStopped() {
+  TRig rig;
+  rig.Bar->show();
+  const auto text = [&] { return rig.Caption()->palette().color(QPalette::WindowText); };
+  const auto back = [&] { return rig.Caption()->palette().color(QPalette::Window); };
+  const QColor idle = text();
+  rig.Press(0);
+  const QColor running = text();
+  QCOMPARE(running, idle);
+  // Paused: the same text, drawn half way to the background.
+  rig.Press(0);
+  QCOMPARE(rig.Bar->Caption(), std::string("Timed - 0:00:00"));
+  QCOMPARE(rig.Bar->ShownCaption(), QStringLiteral("Timed - 0:00:00"));
+  const QColor stopped = text();
+  QVERIFY(stopped != running);
+  QCOMPARE(stopped.red(), (running.red() + back().red()) / 2);
+  QCOMPARE(stopped.green(), (running.green() + back().green()) / 2);
+  // Running again: plain text again.
+  rig.Press(1);
+  QCOMPARE(text(), running);
 }
 
 // TICKWELL_SCREENSHOT_DIR names a folder for pictures of the bar with T1 running

@@ -1,0 +1,64 @@
+#include <QTest>
+
+#include "platform/contrast.h"
+
+Q_DECLARE_METATYPE(TRgb)
+
+class TestContrast : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // Ratios as the guidelines' own examples and calculators give them.
+  void ratio_data() {
+    QTest::addColumn<TRgb>("first");
+    QTest::addColumn<TRgb>("second");
+    QTest::addColumn<double>("ratio");
+    QTest::addRow("black on white") << TRgb{0, 0, 0} << TRgb{255, 255, 255} << 21.0;
+    QTest::addRow("white on black") << TRgb{255, 255, 255} << TRgb{0, 0, 0} << 21.0;
+    QTest::addRow("same colour") << TRgb{120, 40, 200} << TRgb{120, 40, 200} << 1.0;
+    QTest::addRow("red on white") << TRgb{255, 0, 0} << TRgb{255, 255, 255} << 3.998;
+    QTest::addRow("#767676 on white") << TRgb{118, 118, 118} << TRgb{255, 255, 255} << 4.542;
+    QTest::addRow("#777777 on white") << TRgb{119, 119, 119} << TRgb{255, 255, 255} << 4.478;
+    QTest::addRow("grey text on button face") << TRgb{190, 190, 190} << TRgb{239, 239, 239} << 1.617;
+    QTest::addRow("blue on yellow") << TRgb{0, 0, 255} << TRgb{255, 255, 0} << 8.002;
+  }
+  void ratio() {
+    QFETCH(TRgb, first);
+    QFETCH(TRgb, second);
+    QFETCH(double, ratio);
+    QVERIFY2(qAbs(ContrastRatio(first, second) - ratio) < 0.001,
+             qPrintable(QString::number(ContrastRatio(first, second))));
+  }
+
+  void luminanceEnds() {
+    QCOMPARE(RelativeLuminance({0, 0, 0}), 0.0);
+    QCOMPARE(RelativeLuminance({255, 255, 255}), 1.0);
+    // The low end of the sRGB curve is linear.
+    QVERIFY(qAbs(RelativeLuminance({10, 10, 10}) - 10 / 255.0 / 12.92) < 1e-12);
+  }
+
+  void readableOn_data() {
+    QTest::addColumn<TRgb>("back");
+    QTest::addColumn<TRgb>("text");
+    QTest::addColumn<TRgb>("readable");
+    QTest::addRow("black on button face kept") << TRgb{239, 239, 239} << TRgb{0, 0, 0} << TRgb{0, 0, 0};
+    QTest::addRow("dark blue kept") << TRgb{239, 239, 239} << TRgb{0, 0, 128} << TRgb{0, 0, 128};
+    QTest::addRow("greyed text on light: black") << TRgb{239, 239, 239} << TRgb{190, 190, 190} << TRgb{0, 0, 0};
+    QTest::addRow("greyed text on dark: white") << TRgb{53, 53, 53} << TRgb{100, 100, 100} << TRgb{255, 255, 255};
+    QTest::addRow("just below the limit") << TRgb{255, 255, 255} << TRgb{119, 119, 119} << TRgb{0, 0, 0};
+    QTest::addRow("just above the limit") << TRgb{255, 255, 255} << TRgb{118, 118, 118} << TRgb{118, 118, 118};
+  }
+  void readableOn() {
+    QFETCH(TRgb, back);
+    QFETCH(TRgb, text);
+    QFETCH(TRgb, readable);
+    const TRgb got = ReadableOn(back, text);
+    QCOMPARE(got.Red, readable.Red);
+    QCOMPARE(got.Green, readable.Green);
+    QCOMPARE(got.Blue, readable.Blue);
+    QVERIFY(ContrastRatio(back, got) >= ReadableContrast);
+  }
+};
+
+QTEST_APPLESS_MAIN(TestContrast)
+#include "test_contrast.moc"
