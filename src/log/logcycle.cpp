@@ -5,7 +5,9 @@
 #include "log/logreader.h"
 #include "platform/datetime.h"
 #include "platform/errors.h"
+#include "platform/loglock.h"
 #include "platform/paths.h"
+#include "platform/savefile.h"
 #include "platform/text.h"
 
 namespace {
@@ -26,6 +28,25 @@ int CurrentYear(IClock& clock) {
   return year;
 }
 
+std::string InUseText(const std::string& path) {
+  return ExtractFileName(path) + " is in use by another program. Nothing was written; try again in a moment.";
+}
+
+// Why the log at path (with its links followed in target) or its parameter
+// file may not be rewritten; empty when both may.
+std::string Refusal(const std::string& path, const TFileTarget& target) {
+  std::string why = RefusalText(target, ExtractFileName(path));
+  if (!why.empty()) return why;
+  const std::string paramFile = ParamFileName(target.Path);
+  return RefusalText(ResolveFile(paramFile), ExtractFileName(paramFile));
+}
+
+// Nothing but blanks and line ends: a file with nothing in it to lose.
+bool IsBlankFile(const std::string& path) {
+  const std::optional<std::string> bytes = ReadFileWhole(path);
+  return bytes && bytes->find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
 }  // namespace
 
 bool UpdateLog(const std::string& path, TLogContext& context, TUpdateFailure* failure) {
@@ -44,10 +65,26 @@ bool UpdateLog(const std::string& path, TLogContext& context, TUpdateFailure* fa
     state.EntryCount = 1;
   }
 
-  if (FileExists(path)) {
+  const TLogLock lock(path, context.LockWaitMs);
+  if (lock.Busy()) {
+    context.Messages.Error(Caption, InUseText(path));
+    return fail(TUpdateFailure::NothingWritten);
+  }
+  const TFileTarget target = ResolveFile(path);
+  if (const std::string why = Refusal(path, target); !why.empty()) {
+    context.Messages.Error(Caption, why);
+    return fail(TUpdateFailure::NothingWritten);
+  }
+  const std::string& file = target.Path;
+
+  if (target.Exists) {
     TReadContext read{context.Messages, context.Regional, CurrentYear(context.Clock)};
     try {
-      ReadLog(path, table, state.EntryCount, read);
+      if (!ReadLog(file, table, state.EntryCount, read) && !IsBlankFile(file) &&
+          !context.Messages.Question(
+              Caption, ExtractFileName(path) + " does not look like a Tickwell log. Replace it with a new log?")) {
+        return fail(TUpdateFailure::NothingWritten);
+      }
     } catch (const EDamagedLog& error) {
       context.Messages.Error(Caption, error.Message());
       return fail(TUpdateFailure::NothingWritten);
@@ -59,7 +96,7 @@ bool UpdateLog(const std::string& path, TLogContext& context, TUpdateFailure* fa
 
   bool ok = false;
   try {
-    ok = WriteLog(path, table, state.EntryCount, context.Host.Snapshot(), context.Regional);
+    ok = WriteLog(file, table, state.EntryCount, context.Host.Snapshot(), context.Regional);
   } catch (const EInOutError& error) {
     // The report holds the session already; only its parameter file is behind.
     state.SessionStart = 0.0;
@@ -75,16 +112,27 @@ bool UpdateLog(const std::string& path, TLogContext& context, TUpdateFailure* fa
 }
 
 bool CreateLog(const std::string& path, TLogContext& context) {
-  if (FileExists(path) &&
+  const TFileTarget target = ResolveFile(path);
+  if (const std::string why = Refusal(path, target); !why.empty()) {
+    context.Messages.Error(Caption, why);
+    return false;
+  }
+  if (target.Exists &&
       !context.Messages.Question(
           Caption, CutText(ExtractFileName(path) + " already exists. Do you want to overwrite it?", MaxMessageChars))) {
     return true;
+  }
+  // Taken once the question is answered, so that no other program waits on it.
+  const TLogLock lock(path, context.LockWaitMs);
+  if (lock.Busy()) {
+    context.Messages.Error(Caption, InUseText(path));
+    return false;
   }
   TSharedState& state = context.State;
   TEntryTable& table = Table(state);
   state.EntryCount = 0;
   try {
-    if (!WriteLog(path, table, 0, context.Host.Snapshot(), context.Regional)) return false;
+    if (!WriteLog(target.Path, table, 0, context.Host.Snapshot(), context.Regional)) return false;
   } catch (const EInOutError& error) {
     // The report is there but not the parameters it was made with: the log
     // is not made current.

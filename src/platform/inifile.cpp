@@ -228,7 +228,7 @@ void TIniFile::UpdateFile() {
     content += line;
     content += "\r\n";
   }
-  const bool written = SaveFileWhole(FileName_, content);
+  const bool written = SaveFileWhole(FileName_, content, Private_ ? TSaveMode::Private : TSaveMode::Keep);
   if (!written) throw EInOutError("Unable to write to " + FileName_);
   Stored_ = Lines_;
   Changed_ = false;

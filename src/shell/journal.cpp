@@ -15,6 +15,7 @@
 #include "platform/format.h"
 #include "platform/inifile.h"
 #include "platform/paths.h"
+#include "platform/savefile.h"
 #include "platform/text.h"
 #include "timing/clock.h"
 
@@ -152,7 +153,11 @@ TJournalRead ReadJournalFile(const std::string& path, TDateTime now) {
 std::string JournalPath(const std::string& homeDir) { return homeDir + "/tickwell.pending"; }
 
 void WriteJournal(const std::string& path, const TJournal& journal) {
+  // A FIFO, a device or a link another user planted where the journal goes is
+  // left as it is.
+  if (const std::string why = RefusalText(ResolveFile(path), path); !why.empty()) throw EInOutError(why);
   TIniFile ini(path);
+  ini.MakePrivate();
   // The section is written afresh, so no key of an older journal survives.
   ini.EraseSection(Section);
   ini.WriteString(Section, "Start", DateText(journal.SessionStart));
@@ -172,7 +177,9 @@ void RemoveJournal(const std::string& path) {
 
 TJournalRead ReadJournal(const std::string& path, TDateTime now) {
   try {
-    if (!FileExists(path)) return {};
+    const TFileTarget target = ResolveFile(path);
+    if (target.Refusal != TFileRefusal::None) return Unreadable(RefusalText(target, path));
+    if (!target.Exists) return {};
     return ReadJournalFile(path, now);
   } catch (const std::exception& error) {
     return Unreadable(error.what());

@@ -467,16 +467,19 @@ class TestTickwellLog : public QObject {
     QVERIFY(!QDir(dir.Dir.filePath("nowhere")).exists());
   }
 
-  // The report holds the session even though its parameters could not follow:
-  // done, so that a script does not add the session a second time.
-  void parameterFileFailureAfterTheReport() {
+  // A parameter file that cannot be written is found before the report is
+  // written: nothing is written and the session stays open for a later stop.
+  void parameterFileThatIsADirectoryIsRefusedFirst() {
     TToolDir dir;
     QVERIFY(QDir(dir.Dir.path()).mkdir("june.lgi"));
     QCOMPARE(dir.Run({"start", "june.log", "--user", "Kim"}).Status, 0);
     const TRun run = dir.Run({"stop", "june.log"}, "1996-03-10 12:01:00");
-    QCOMPARE(run.Status, 0);
-    QCOMPARE(run.Err, QByteArray("tickwell-log: Unable to write to june.lgi\n"));
-    QVERIFY(!FileExists(SessionFileName(dir.Log)));
+    QCOMPARE(run.Status, 1);
+    QCOMPARE(run.Err, QByteArray("tickwell-log: june.lgi is not a regular file\n"));
+    QVERIFY(FileExists(SessionFileName(dir.Log)));
+    QVERIFY(!FileExists(dir.Log));
+    QVERIFY(QDir(dir.Dir.path()).rmdir("june.lgi"));
+    QCOMPARE(dir.Run({"stop", "june.log"}, "1996-03-10 12:01:00").Status, 0);
     QCOMPARE(dir.Logged().size(), std::size_t{1});
   }
 

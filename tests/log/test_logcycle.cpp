@@ -107,14 +107,46 @@ class TestLogCycle : public QObject {
     QCOMPARE(TIniFile(log.ParamPath()).ReadString("Parameters", "CmdLine", ""), std::string("dialer"));
   }
 
-  void fileWithoutSessionHeadingIsReplaced() {
+  // Text without a session heading is no log: it is replaced only when the
+  // user says so. Blanks and line ends alone hold nothing to lose.
+  void fileWithoutSessionHeadingIsReplacedOnlyAfterYes_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("answer");
+    QTest::addRow("notes, Yes") << QByteArray("just some text\r\n") << true << true;
+    QTest::addRow("notes, No") << QByteArray("just some text\r\n") << true << false;
+    QTest::addRow("empty") << QByteArray() << false << false;
+    QTest::addRow("blank lines") << QByteArray("  \r\n\r\n") << false << false;
+  }
+  void fileWithoutSessionHeadingIsReplacedOnlyAfterYes() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, asked);
+    QFETCH(bool, answer);
     TCycleFixture log;
-    WriteFileBytes(log.Path, "just some text\r\n");
+    WriteFileBytes(log.Path, bytes.toStdString());
     log.PendSession();
-    QVERIFY(UpdateLog(log.Path, log.Context));
-    const std::vector<TLogEntry> logged = log.Logged();
-    QCOMPARE(logged.size(), std::size_t{1});
-    QVERIFY(SameEntry(logged[0], KimsSession()));
+    if (asked) log.Messages.ExpectQuestion(answer);
+    TUpdateFailure failure = TUpdateFailure::None;
+    const bool replaced = !asked || answer;
+    QCOMPARE(UpdateLog(log.Path, log.Context, &failure), replaced);
+    if (asked) {
+      QCOMPARE(log.Messages.Shown().size(), std::size_t{1});
+      QCOMPARE(log.Messages.Shown()[0].Text,
+               std::string("JUNE.LOG does not look like a Tickwell log. Replace it with a new log?"));
+    } else {
+      QVERIFY(log.Messages.Shown().empty());
+    }
+    if (replaced) {
+      const std::vector<TLogEntry> logged = log.Logged();
+      QCOMPARE(logged.size(), std::size_t{1});
+      QVERIFY(SameEntry(logged[0], KimsSession()));
+      QCOMPARE(log.State.SessionStart, 0.0);
+    } else {
+      QCOMPARE(failure, TUpdateFailure::NothingWritten);
+      QCOMPARE(ReadFileBytes(log.Path), bytes.toStdString());
+      QCOMPARE(log.Files(), QStringList{"JUNE.LOG"});
+      QVERIFY(log.State.SessionStart > 0.0);
+    }
   }
 
   void failedWriteKeepsTheSessionPending_data() {
@@ -181,27 +213,30 @@ class TestLogCycle : public QObject {
     TCycleFixture log;
     QVERIFY(QDir(log.Dir.path()).mkdir("JUNE.LOG"));
     log.PendSession();
-    // Nothing to read there, and the report cannot take its place.
-    QVERIFY(!UpdateLog(log.Path, log.Context));
-    QCOMPARE(ErrorText(log.Messages), std::string("An error occurred writing JUNE.LOG"));
+    // Refused before anything is written, and left as it is.
+    TUpdateFailure failure = TUpdateFailure::None;
+    QVERIFY(!UpdateLog(log.Path, log.Context, &failure));
+    QCOMPARE(failure, TUpdateFailure::NothingWritten);
+    QCOMPARE(ErrorText(log.Messages), std::string("JUNE.LOG is not a regular file"));
     QVERIFY(log.State.SessionStart > 0.0);
+    QVERIFY(QFileInfo(QString::fromStdString(log.Path)).isDir());
   }
 
-  void parameterFileFailureAfterTheReport() {
+  // A parameter file that cannot be written is found before the report is
+  // written, so the session is not in a report whose parameters are behind.
+  // (A failure while the parameter file is written is the fault tests' part.)
+  void parameterFileThatIsADirectoryIsRefusedFirst() {
     TCycleFixture log;
     WriteFileBytes(log.Path, Golden("three_sessions_by_date.log"));
     QVERIFY(QDir(log.Dir.path()).mkdir("JUNE.lgi"));
     log.PendSession();
-    QVERIFY(UpdateLog(log.Path, log.Context));
-    QCOMPARE(ErrorText(log.Messages), "Unable to write to " + log.ParamPath());
-    // The session is in the report and counts as added.
-    QCOMPARE(log.State.SessionStart, 0.0);
-    QCOMPARE(log.Logged().size(), std::size_t{4});
+    TUpdateFailure failure = TUpdateFailure::None;
+    QVERIFY(!UpdateLog(log.Path, log.Context, &failure));
+    QCOMPARE(failure, TUpdateFailure::NothingWritten);
+    QCOMPARE(ErrorText(log.Messages), std::string("JUNE.lgi is not a regular file"));
+    QVERIFY(log.State.SessionStart > 0.0);
+    QCOMPARE(ReadFileBytes(log.Path), Golden("three_sessions_by_date.log"));
     QVERIFY(QDir(log.Dir.path()).rmdir("JUNE.lgi"));
-    log.Messages.Clear();
-    QVERIFY(UpdateLog(log.Path, log.Context));
-    QCOMPARE(log.Logged().size(), std::size_t{4});
-    QVERIFY(QFileInfo(QString::fromStdString(log.ParamPath())).isFile());
   }
 
   void capacityMessagesDuringTheUpdate() {
@@ -298,11 +333,12 @@ class TestLogCycle : public QObject {
     // The report cannot be written: false, nothing shown, nothing made current.
     QVERIFY(!CreateLog(log.Dir.filePath("notadir/NEW.LOG").toStdString(), log.Context));
     QVERIFY(log.Messages.Shown().empty());
-    // The report is written but not its parameters: the INI error, not made current.
+    // A parameter file that cannot be written: refused, nothing written, not made current.
     QVERIFY(QDir(log.Dir.path()).mkdir("NEW.lgi"));
     const std::string path = log.Dir.filePath("NEW.LOG").toStdString();
     QVERIFY(!CreateLog(path, log.Context));
-    QCOMPARE(ErrorText(log.Messages), "Unable to write to " + log.Dir.filePath("NEW.lgi").toStdString());
+    QCOMPARE(ErrorText(log.Messages), std::string("NEW.lgi is not a regular file"));
+    QVERIFY(!QFileInfo::exists(QString::fromStdString(path)));
     QVERIFY(log.Host.Loaded.empty());
   }
 };
