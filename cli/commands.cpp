@@ -1,7 +1,6 @@
 #include "cli/commands.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,7 +8,6 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <ctime>
@@ -20,7 +18,6 @@
 #include <map>
 #include <set>
 #include <system_error>
-#include <thread>
 
 #include "log/billing.h"
 #include "log/entries.h"
@@ -31,6 +28,7 @@
 #include "platform/convert.h"
 #include "platform/format.h"
 #include "platform/inifile.h"
+#include "platform/loglock.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "platform/textutf8.h"
@@ -47,11 +45,14 @@ const char* const UsageText =
     "\n"
     "Commands:\n"
     "  update LOG [--user NAME] [--start \"YYYY-MM-DD hh:mm[:ss]\"] [--secs S1,S2,S3,S4] [--by-name]\n"
+    "             [--replace]\n"
     "      Adds the session that started at --start (timers 1 to 4 in seconds,\n"
     "      default 0,0,0,0; user default \"(none)\", cut to 31 characters) and\n"
     "      rewrites LOG and its .lgi parameter file. Without --start LOG is\n"
     "      rewritten from its own sessions and parameters. A missing LOG is\n"
     "      created. Sessions are listed newest first, or by user with --by-name.\n"
+    "      A LOG that holds text but no session heading is not a log and is\n"
+    "      left alone, unless --replace is given.\n"
     "  start LOG --user NAME [--timer N]\n"
     "      Opens a session on timer N (1 to 4, default 1) now, kept in the\n"
     "      state file LOG.session until stop. Refused while one is open.\n"
@@ -236,19 +237,21 @@ std::array<std::int32_t, 4> ParseSecs(const std::string& text) {
 // ---- The engine's surroundings
 
 // The windows' message boxes as lines on standard error. There is nobody to
-// answer a question, so the answer is No.
+// answer a question, so the answer is No, unless the command line gave Yes
+// (update --replace).
 class TStreamMessages : public IMessages {
  public:
-  explicit TStreamMessages(TToolOutput& err) : Err_(err) {}
+  explicit TStreamMessages(TToolOutput& err, bool answerYes = false) : Err_(err), AnswerYes_(answerYes) {}
   void Error(const std::string&, const std::string& text) override { Err_ << Program << ": " << text << '\n'; }
   void Information(const std::string&, const std::string& text) override { Err_ << Program << ": " << text << '\n'; }
   bool Question(const std::string&, const std::string& text) override {
-    Err_ << Program << ": " << text << " (answered No)\n";
-    return false;
+    Err_ << Program << ": " << text << (AnswerYes_ ? " (answered Yes)\n" : " (answered No)\n");
+    return AnswerYes_;
   }
 
  private:
   TToolOutput& Err_;
+  bool AnswerYes_;
 };
 
 // Keeps the boxes for check to count.
@@ -305,8 +308,9 @@ struct TSession {
 };
 
 // The windows' Update Log on path, with the session (if any) as the pending one.
+// replace: a file that does not look like a log is replaced.
 bool RunUpdate(const std::string& path, const std::optional<TSession>& session, bool byDate, TToolContext& context,
-               const TCommitMark& commit = {}) {
+               bool replace = false, const TCommitMark& commit = {}) {
   TSharedState state;
   state.EntryTable = std::make_unique<TEntryTable>();
   if (session) {
@@ -314,49 +318,22 @@ bool RunUpdate(const std::string& path, const std::optional<TSession>& session, 
     state.TimerSecs = session->Secs;
   }
   TToolLogHost host(ToolSnapshot(path, byDate), session ? session->User : std::string("(none)"), commit);
-  TStreamMessages messages(context.Err);
-  TLogContext log{state, host, messages, context.Clock, context.Regional};
+  TStreamMessages messages(context.Err, replace);
+  TLogContext log{state, host, messages, context.Clock, context.Regional, LockWaitMs};
   return UpdateLog(path, log);
 }
 
-// Keeps other tickwell-log runs from rewriting the log at the same time, so
-// that two updates cannot each read the log and the second lose the first's
-// session. The lock is an flock on the log's directory, which the system lets
-// go when a holder dies; no file is made for it, and the directory is never
-// replaced as the log is. Where the directory cannot be opened (one that may
-// not be read), the command goes on without the lock and meets any failure in
-// its own words.
-class TLogLock {
+// Keeps the windows and other tickwell-log runs from rewriting the log at the
+// same time (see TLogLock): held from before the log or a state file is read
+// until the last file is written.
+class TToolLock {
  public:
-  explicit TLogLock(const std::string& logPath) {
-    std::string dir = ExtractFileDir(ExpandFileName(logPath));
-    if (dir.empty()) dir = "/";
-    Fd_ = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (Fd_ < 0) return;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(LockWaitMs);
-    while (flock(Fd_, LOCK_EX | LOCK_NB) != 0) {
-      if (errno != EWOULDBLOCK && errno != EINTR) {
-        // A file system without locks: as without the lock.
-        close(Fd_);
-        Fd_ = -1;
-        return;
-      }
-      if (std::chrono::steady_clock::now() >= deadline) {
-        close(Fd_);
-        Fd_ = -1;
-        throw EToolError(ExtractFileName(logPath) + " is being updated by another tickwell-log; try again");
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-  }
-  TLogLock(const TLogLock&) = delete;
-  TLogLock& operator=(const TLogLock&) = delete;
-  ~TLogLock() {
-    if (Fd_ >= 0) close(Fd_);
+  explicit TToolLock(const std::string& logPath) : Lock_(logPath, LockWaitMs) {
+    if (Lock_.Busy()) throw EToolError(ExtractFileName(logPath) + " is being updated by another program; try again");
   }
 
  private:
-  int Fd_ = -1;
+  TLogLock Lock_;
 };
 
 }  // namespace
@@ -364,8 +341,8 @@ class TLogLock {
 // ---- update
 
 int UpdateCommand(const std::vector<std::string>& args, TToolContext& context) {
-  const TArguments parsed =
-      ParseArguments("update", args, {{"user", true}, {"start", true}, {"secs", true}, {"by-name", false}});
+  const TArguments parsed = ParseArguments(
+      "update", args, {{"user", true}, {"start", true}, {"secs", true}, {"by-name", false}, {"replace", false}});
   std::optional<TSession> session;
   if (const std::string* start = parsed.Value("start")) {
     session.emplace();
@@ -379,8 +356,8 @@ int UpdateCommand(const std::vector<std::string>& args, TToolContext& context) {
   } else if (parsed.Has("user") || parsed.Has("secs")) {
     throw EUsageError("update: --user and --secs describe a session, which needs --start");
   }
-  const TLogLock lock(parsed.Log);
-  return RunUpdate(parsed.Log, session, !parsed.Has("by-name"), context) ? ExitDone : ExitFailed;
+  const TToolLock lock(parsed.Log);
+  return RunUpdate(parsed.Log, session, !parsed.Has("by-name"), context, parsed.Has("replace")) ? ExitDone : ExitFailed;
 }
 
 // ---- start and stop
@@ -441,7 +418,7 @@ int StartCommand(const std::vector<std::string>& args, TToolContext& context) {
   const TDateTime now = ToSecond(moment.Local);
   CheckStoredYear(now, CurrentYear(context.Clock), "start");
 
-  const TLogLock lock(parsed.Log);
+  const TToolLock lock(parsed.Log);
   const std::string stateFile = SessionFileName(parsed.Log);
   if (FileExists(stateFile) || DirectoryExists(stateFile)) {
     std::string since;
@@ -453,6 +430,7 @@ int StartCommand(const std::vector<std::string>& args, TToolContext& context) {
                      (since.empty() ? std::string() : " since " + since) + "; stop it first (" + stateFile + ")");
   }
   TIniFile state(stateFile);
+  state.MakePrivate();  // who is connected, since when: the user's own business
   // The local time goes into the report; the elapsed time is measured from
   // the epoch seconds.
   state.WriteString(SessionSection, "Start", FormatStateTime(now));
@@ -465,7 +443,7 @@ int StartCommand(const std::vector<std::string>& args, TToolContext& context) {
 
 int StopCommand(const std::vector<std::string>& args, TToolContext& context) {
   const TArguments parsed = ParseArguments("stop", args, {{"by-name", false}});
-  const TLogLock lock(parsed.Log);
+  const TToolLock lock(parsed.Log);
   const std::string stateFile = SessionFileName(parsed.Log);
   if (!FileExists(stateFile)) throw EToolError("no session is open on " + ExtractFileName(parsed.Log));
   TIniFile state(stateFile);
@@ -526,7 +504,7 @@ int StopCommand(const std::vector<std::string>& args, TToolContext& context) {
     state.WriteInteger(SessionSection, AlreadyLoggedKey, alreadyLogged);
     state.UpdateFile();
   };
-  if (!RunUpdate(parsed.Log, session, !parsed.Has("by-name"), context, mark)) return ExitFailed;
+  if (!RunUpdate(parsed.Log, session, !parsed.Has("by-name"), context, false, mark)) return ExitFailed;
   RemoveStateFile(stateFile);
   return ExitDone;
 }

@@ -6,7 +6,9 @@
 #include "log/logreader.h"
 #include "platform/datetime.h"
 #include "platform/errors.h"
+#include "platform/loglock.h"
 #include "platform/paths.h"
+#include "platform/savefile.h"
 #include "platform/text.h"
 
 namespace {
@@ -25,6 +27,25 @@ int CurrentYear(IClock& clock) {
   int year = 0, month = 0, day = 0;
   DecodeDate(clock.Now(), year, month, day);
   return year;
+}
+
+std::string InUseText(const std::string& path) {
+  return ExtractFileName(path) + " is in use by another program. Nothing was written; try again in a moment.";
+}
+
+// Why the log at path (with its links followed in target) or its parameter
+// file may not be rewritten; empty when both may.
+std::string Refusal(const std::string& path, const TFileTarget& target) {
+  std::string why = RefusalText(target, ExtractFileName(path));
+  if (!why.empty()) return why;
+  const std::string paramFile = ParamFileName(target.Path);
+  return RefusalText(ResolveFile(paramFile), ExtractFileName(paramFile));
+}
+
+// Nothing but blanks and line ends: a file with nothing in it to lose.
+bool IsBlankFile(const std::string& path) {
+  const std::optional<std::string> bytes = ReadFileWhole(path);
+  return bytes && bytes->find_first_not_of(" \t\r\n") == std::string::npos;
 }
 
 }  // namespace
@@ -47,14 +68,31 @@ bool UpdateLog(const std::string& path, TLogContext& context, TUpdateFailure* fa
     state.EntryCount = 1;
   }
 
+  const TLogLock lock(path, context.LockWaitMs);
+  if (lock.Busy()) {
+    context.Messages.Error(Caption, InUseText(path));
+    return fail(TUpdateFailure::NothingWritten);
+  }
+  const TFileTarget target = ResolveFile(path);
+  if (const std::string why = Refusal(path, target); !why.empty()) {
+    context.Messages.Error(Caption, why);
+    return fail(TUpdateFailure::NothingWritten);
+  }
+  const std::string& file = target.Path;
+
   const int year = CurrentYear(context.Clock);
   // The log is rewritten in the separators it was written in; only a new
   // log takes those of the settings.
   TRegional form = context.Regional;
-  if (FileExists(path)) {
+  if (target.Exists) {
     TReadContext read{context.Messages, context.Regional, year};
     try {
-      ReadLog(path, table, state.EntryCount, read);
+      if (!ReadLog(file, table, state.EntryCount, read) && !IsBlankFile(file) &&
+          !context.Messages.Question(
+              Caption, FitName("", ExtractFileName(path),
+                               " does not look like a Tickwell log. Replace it with a new log?", MaxMessageChars))) {
+        return fail(TUpdateFailure::NothingWritten);
+      }
     } catch (const EDamagedLog& error) {
       context.Messages.Error(Caption, error.Message());
       return fail(TUpdateFailure::NothingWritten);
@@ -76,7 +114,7 @@ bool UpdateLog(const std::string& path, TLogContext& context, TUpdateFailure* fa
 
   bool ok = false;
   try {
-    ok = WriteLog(path, table, state.EntryCount, context.Host.Snapshot(), form);
+    ok = WriteLog(file, table, state.EntryCount, context.Host.Snapshot(), form);
   } catch (const EInOutError& error) {
     // The report holds the session already; only its parameter file is behind.
     state.SessionStart = 0.0;
@@ -84,7 +122,7 @@ bool UpdateLog(const std::string& path, TLogContext& context, TUpdateFailure* fa
     return true;
   }
   if (!ok) {
-    context.Messages.Error(Caption, CutText("An error occurred writing " + ExtractFileName(path), MaxMessageChars));
+    context.Messages.Error(Caption, FitName("An error occurred writing ", ExtractFileName(path), "", MaxMessageChars));
     return fail(TUpdateFailure::ReportNotWritten);
   }
   state.SessionStart = 0.0;
@@ -92,16 +130,27 @@ bool UpdateLog(const std::string& path, TLogContext& context, TUpdateFailure* fa
 }
 
 bool CreateLog(const std::string& path, TLogContext& context) {
-  if (FileExists(path) &&
+  const TFileTarget target = ResolveFile(path);
+  if (const std::string why = Refusal(path, target); !why.empty()) {
+    context.Messages.Error(Caption, why);
+    return false;
+  }
+  if (target.Exists &&
       !context.Messages.Question(Caption, FitName("", ExtractFileName(path),
                                                   " already exists. Do you want to overwrite it?", MaxMessageChars))) {
     return true;
+  }
+  // Taken once the question is answered, so that no other program waits on it.
+  const TLogLock lock(path, context.LockWaitMs);
+  if (lock.Busy()) {
+    context.Messages.Error(Caption, InUseText(path));
+    return false;
   }
   TSharedState& state = context.State;
   TEntryTable& table = Table(state);
   state.EntryCount = 0;
   try {
-    if (!WriteLog(path, table, 0, context.Host.Snapshot(), context.Regional)) return false;
+    if (!WriteLog(target.Path, table, 0, context.Host.Snapshot(), context.Regional)) return false;
   } catch (const EInOutError& error) {
     // The report is there but not the parameters it was made with: the log
     // is not made current.

@@ -35,6 +35,9 @@ struct TLogContext {
   IMessages& Messages;
   IClock& Clock;
   const TRegional& Regional;
+  // How long an update or a creation waits for another program (tickwell-log)
+  // that is rewriting the same log, before it says so and writes nothing.
+  int LockWaitMs = 4000;
 };
 
 // Why an update did not rewrite the log.
@@ -51,6 +54,16 @@ enum class TUpdateFailure {
 // parameter file. Reports its own failures; true when the log was rewritten.
 // failure, when given, says why it was not.
 //
+// The log is rewritten under the lock of TLogLock, on the file its path names
+// once links are followed (the parameter file is that file's). Nothing is
+// written, the session stays pending and the result is false, with a message
+// naming the file, when: another program holds the lock past
+// context.LockWaitMs ("<name> is in use by another program ..."); the log or
+// its parameter file is not a regular file, is read-only or is reached through
+// a link planted in a shared folder; the log holds text but no session heading
+// and the user answers No to "<name> does not look like a Tickwell log.
+// Replace it with a new log?" (a file of blanks and line ends alone is
+// replaced without a question).
 // A damaged session line or a file that cannot be read: the message names the
 // file (and the line), nothing is written, the session stays pending, false.
 // The report cannot be written: "An error occurred writing <file name>", the
@@ -61,7 +74,10 @@ enum class TUpdateFailure {
 bool UpdateLog(const std::string& path, TLogContext& context, TUpdateFailure* failure = nullptr);
 
 // Writes an empty log and its parameter file at path (asking before it
-// overwrites a file) and makes it current. False only when writing failed:
+// overwrites a file) and makes it current; refused as UpdateLog refuses
+// (another program's lock, a file that is not regular, read-only or reached
+// through a planted link: the message says which, false). False otherwise only
+// when writing failed:
 // the report could not be written (nothing shown, the old file kept), or its
 // parameter file could not be (the INI error is shown; the log is not made
 // current). A No to the overwrite question writes nothing and gives true.

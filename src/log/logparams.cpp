@@ -12,6 +12,7 @@
 #include "platform/errors.h"
 #include "platform/inifile.h"
 #include "platform/paths.h"
+#include "platform/savefile.h"
 #include "timing/barplace.h"
 
 const std::array<const char*, 5> ServiceNames{"America On Line", "Compuserve", "Prodigy", "Internet", "Other"};
@@ -90,9 +91,19 @@ std::string FreshParamText(const TLogParams& params) {
   return text;
 }
 
-// Whether fileName is a regular file holding exactly text.
+// The parameter file of the log at logPath: beside the file the path names
+// once its links are followed, so a log reached through a link and through its
+// own path has one parameter file. A log reached through a planted link has
+// none to read ("").
+std::string ResolvedParamFileName(const std::string& logPath) {
+  const TFileTarget target = ResolveFile(logPath);
+  return target.Refusal == TFileRefusal::PlantedLink ? std::string() : ParamFileName(target.Path);
+}
+
+// Whether fileName is a regular file holding exactly text. Opened without
+// waiting, as a FIFO in its place would hold the open.
 bool FileHolds(const std::string& fileName, std::string_view text) {
-  const int fd = open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
   struct stat info {};
   bool same = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && static_cast<std::size_t>(info.st_size) == text.size();
@@ -122,7 +133,7 @@ std::int16_t ToInt16(int value) { return static_cast<std::int16_t>(std::clamp(va
 
 TLoadedParams ReadLogParams(const std::string& logPath, const TLogParams& current, TSize screen, TSize bar) {
   bool readable = true;
-  const TIniFile ini = OpenParamFile(ParamFileName(logPath), readable);
+  const TIniFile ini = OpenParamFile(ResolvedParamFileName(logPath), readable);
   TLoadedParams loaded;
   TLogParams& params = loaded.Params;
   params = current;
@@ -168,7 +179,8 @@ TLoadedParams ReadLogParams(const std::string& logPath, const TLogParams& curren
 }
 
 void WriteLogParams(const std::string& logPath, const TLogParams& params) {
-  const std::string fileName = ParamFileName(logPath);
+  const TFileTarget log = ResolveFile(logPath);
+  const std::string fileName = ParamFileName(log.Refusal == TFileRefusal::PlantedLink ? logPath : log.Path);
   // A file that holds just what writing these parameters into an empty one
   // gives would come out of the writes below unchanged; most updates find it
   // so, and it need not be taken apart line by line to see that.

@@ -1,5 +1,7 @@
 #include "platform/inifile.h"
 
+#include <sys/stat.h>
+
 #include <optional>
 
 #include "platform/errors.h"
@@ -217,9 +219,19 @@ void TIniFile::EraseSection(std::string_view section) {
   }
 }
 
+namespace {
+
+bool OthersMayRead(const std::string& fileName) {
+  struct stat info {};
+  return stat(fileName.c_str(), &info) == 0 && (info.st_mode & 077) != 0;
+}
+
+}  // namespace
+
 void TIniFile::UpdateFile() {
   if (!Changed_) return;
-  if (Lines_ == Stored_ && FileExists(FileName_)) {
+  // A private file that others may read is written again, mode 600.
+  if (Lines_ == Stored_ && FileExists(FileName_) && !(Private_ && OthersMayRead(FileName_))) {
     Changed_ = false;
     return;
   }
@@ -228,7 +240,7 @@ void TIniFile::UpdateFile() {
     content += line;
     content += "\r\n";
   }
-  const bool written = SaveFileWhole(FileName_, content);
+  const bool written = SaveFileWhole(FileName_, content, Private_ ? TSaveMode::Private : TSaveMode::Keep);
   if (!written) throw EInOutError("Unable to write to " + FileName_);
   Stored_ = Lines_;
   Changed_ = false;

@@ -46,10 +46,15 @@ class TIniFile {
   // EInOutError("Unable to write to <file name>") when it cannot.
   void UpdateFile();
 
+  // From now on the file is written readable and writable by its owner alone
+  // (mode 600), whatever mode it had: for files that hold a user's sessions.
+  void MakePrivate() { Private_ = true; }
+
  private:
   std::string FileName_;
   std::vector<std::string> Lines_;
   // The lines as the file holds them: as read, or as last written.
   std::vector<std::string> Stored_;
   bool Changed_ = false;
+  bool Private_ = false;
 };

@@ -17,6 +17,11 @@
 
 namespace {
 
+bool IsDirectory(const std::string& path) {
+  struct stat info {};
+  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 std::string TempPrefix(std::string_view fileName) { return "." + std::string(fileName) + ".tickwell-"; }
 
 // The directory part of path ("." for a bare name) and its last component.
@@ -38,26 +43,30 @@ std::string JoinPath(const std::string& dir, std::string_view name) {
   return joined;
 }
 
-// The file a link names, one level down: its target, taken from the link's
-// directory when relative. path itself when it is no link.
-std::string FollowLink(const std::string& path) {
-  struct stat info {};
-  if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+// The text of the link at path, nullopt when it is no link or cannot be read.
+std::optional<std::string> LinkText(const std::string& path, const struct stat& info) {
   std::string target(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 255) + 1, '\0');
   for (;;) {
     const ssize_t length = readlink(path.c_str(), target.data(), target.size());
-    if (length < 0) return path;
+    if (length < 0) return std::nullopt;
     if (static_cast<std::size_t>(length) < target.size()) {
       target.resize(static_cast<std::size_t>(length));
-      break;
+      return target;
     }
     target.resize(target.size() * 2);  // the link grew since lstat
   }
-  if (target.empty() || target.front() == '/') return target;
-  std::string dir, name;
-  SplitPath(path, dir, name);
-  return JoinPath(dir, target);
 }
+
+// Whether the link (whose owner is linkOwner) in folder dir may be followed.
+bool MayFollow(const std::string& dir, uid_t linkOwner) {
+  struct stat folder {};
+  if (stat(dir.c_str(), &folder) != 0) return true;  // the file behind it cannot be reached either
+  const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+  return !shared || linkOwner == geteuid() || linkOwner == folder.st_uid;
+}
+
+// As the kernel's limit of links in one path.
+constexpr int MaxLinks = 40;
 
 // A temporary of this file whose writer was killed before it could rename or
 // remove it. One whose process still runs is another writer's, and stays.
@@ -97,11 +106,13 @@ bool WriteAll(int fd, std::string_view bytes) {
 // when the bytes could not be written.
 bool WriteTemporary(const std::string& dir, const std::string& tempName, std::string_view bytes, const mode_t* mode) {
   bool unnamed = true;
+  // Never wider than the file will be while its bytes go in.
+  const mode_t createMode = mode != nullptr ? 0600 : 0666;
   for (;;) {
-    int fd = unnamed ? open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666) : -1;
+    int fd = unnamed ? open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, createMode) : -1;
     if (fd < 0) {
       unnamed = false;
-      const auto create = [&] { return open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666); };
+      const auto create = [&] { return open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, createMode); };
       fd = create();
       if (fd < 0 && errno == EEXIST) {
         unlink(tempName.c_str());  // one of this process's own, from a write that was interrupted
@@ -139,22 +150,70 @@ bool WriteTemporary(const std::string& dir, const std::string& tempName, std::st
 
 }  // namespace
 
-bool SaveFileWhole(const std::string& path, std::string_view bytes) {
-  // A link is followed: the file it names is replaced, the link stays.
-  std::string finalName = path;
-  struct stat target {};
-  bool exists = lstat(path.c_str(), &target) == 0;
-  if (exists && S_ISLNK(target.st_mode)) {
-    finalName = FollowLink(path);
-    exists = stat(finalName.c_str(), &target) == 0;
+TFileTarget ResolveFile(const std::string& path) {
+  TFileTarget target;
+  target.Path = path;
+  for (int links = 0;; ++links) {
+    struct stat info {};
+    if (lstat(target.Path.c_str(), &info) != 0) return target;  // nothing there (or nothing to be reached)
+    if (!S_ISLNK(info.st_mode)) {
+      target.Exists = true;
+      if (!S_ISREG(info.st_mode)) {
+        target.Refusal = TFileRefusal::NotRegular;
+        target.RefusedPath = target.Path;
+        return target;
+      }
+      target.ReadOnly = (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
+                        faccessat(AT_FDCWD, target.Path.c_str(), W_OK, AT_EACCESS) != 0;
+      return target;
+    }
+    std::string dir, name;
+    SplitPath(target.Path, dir, name);
+    if (links == MaxLinks) {
+      target.Exists = true;
+      target.Refusal = TFileRefusal::NotRegular;
+      target.RefusedPath = path;
+      return target;
+    }
+    if (!MayFollow(dir, info.st_uid)) {
+      target.Exists = true;
+      target.Refusal = TFileRefusal::PlantedLink;
+      target.RefusedPath = target.Path;
+      return target;
+    }
+    const std::optional<std::string> text = LinkText(target.Path, info);
+    if (!text || text->empty()) return target;
+    // A link is taken from its own folder when relative; the file it names is
+    // what is read and replaced, and the link stays.
+    target.Path = text->front() == '/' ? *text : JoinPath(dir, *text);
   }
-  if (exists && S_ISDIR(target.st_mode)) return false;
+}
+
+std::string RefusalText(const TFileTarget& target, std::string_view name) {
+  switch (target.Refusal) {
+    case TFileRefusal::NotRegular:
+      return std::string(name) + " is not a regular file";
+    case TFileRefusal::PlantedLink:
+      return target.RefusedPath + " is a link that another user made in a shared folder; it is not followed";
+    case TFileRefusal::None:
+      break;
+  }
+  return target.ReadOnly ? std::string(name) + " is read-only" : std::string();
+}
+
+bool SaveFileWhole(const std::string& path, std::string_view bytes, TSaveMode saveMode) {
+  const TFileTarget target = ResolveFile(path);
+  if (target.Refusal != TFileRefusal::None || target.ReadOnly) return false;
+  const std::string& finalName = target.Path;
+  struct stat old {};
+  const bool exists = target.Exists && stat(finalName.c_str(), &old) == 0;
   std::string dir, fileName;
   SplitPath(finalName, dir, fileName);
   RemoveStaleTemporaries(dir, fileName);
   const std::string tempName = JoinPath(dir, TempPrefix(fileName) + std::to_string(getpid()));
-  const mode_t mode = target.st_mode & 0777;
-  if (!WriteTemporary(dir, tempName, bytes, exists ? &mode : nullptr)) return false;
+  const mode_t mode = saveMode == TSaveMode::Private ? mode_t{0600} : (old.st_mode & 0777);
+  const bool setMode = exists || saveMode == TSaveMode::Private;
+  if (!WriteTemporary(dir, tempName, bytes, setMode ? &mode : nullptr)) return false;
   if (std::rename(tempName.c_str(), finalName.c_str()) != 0) {
     unlink(tempName.c_str());
     return false;
@@ -167,8 +226,12 @@ std::optional<std::string> ReadFileWhole(const std::string& path, int* error) {
     if (error != nullptr) *error = number;
     return std::nullopt;
   };
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return fail(errno);
+  const TFileTarget target = ResolveFile(path);
+  if (target.Refusal == TFileRefusal::PlantedLink) return fail(EACCES);
+  if (target.Refusal == TFileRefusal::NotRegular) return fail(IsDirectory(target.Path) ? EISDIR : EINVAL);
+  // Without waiting: a FIFO that took the file's place meanwhile is not read.
+  const int fd = open(target.Path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return fail(errno == ELOOP ? EINVAL : errno);
   struct stat info {};
   if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     const int number = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;

@@ -4,18 +4,56 @@
 #include <string>
 #include <string_view>
 
+// Why a file is not read or replaced.
+enum class TFileRefusal {
+  None,
+  NotRegular,   // a directory, a FIFO, a device or a socket (or a loop of links)
+  PlantedLink,  // a link in a shared folder made by another user
+};
+
+// The file a path names once its links are followed. A link in a sticky
+// folder that everybody may write (such as /tmp) is followed only when the
+// user or the folder's owner made it: the rule of the kernel's
+// protected_symlinks, kept here because the program follows links itself.
+struct TFileTarget {
+  std::string Path;  // the file itself (path when it is no link)
+  bool Exists = false;
+  TFileRefusal Refusal = TFileRefusal::None;
+  std::string RefusedPath;  // the link or the file refused
+  // The user may not write the file. A file without any write bit counts as
+  // read-only for every user, root too, for whom the system's own test of
+  // access always succeeds.
+  bool ReadOnly = false;
+};
+
+TFileTarget ResolveFile(const std::string& path);
+
+// What the user is told of a file that is refused, or is read-only: "<name>
+// is not a regular file", "<name> is read-only", or that the link at its path
+// is not followed. name is what the message calls the file.
+std::string RefusalText(const TFileTarget& target, std::string_view name);
+
+enum class TSaveMode {
+  Keep,     // a new file as the umask has it, an old one keeps its permissions
+  Private,  // readable and writable by its owner alone (mode 600), old or new
+};
+
 // Replaces the whole file at path with bytes, atomically: the bytes go to a
 // temporary file beside it (".<name>.tickwell-<pid>", named only once the
 // bytes are on disk where the file system allows), are flushed to disk and
 // renamed over the file, whose permissions they keep. A failure leaves the
 // file as it was and removes the temporary. Temporaries that a killed process
 // left behind (their process is gone) are removed first, so they never pile
-// up. Returns false when the file could not be replaced.
-bool SaveFileWhole(const std::string& path, std::string_view bytes);
+// up. Links are followed as ResolveFile follows them. Returns false when the
+// file could not be replaced, and refuses (writing nothing) a file that is
+// not a regular file, is read-only or is reached through a planted link.
+bool SaveFileWhole(const std::string& path, std::string_view bytes, TSaveMode mode = TSaveMode::Keep);
 
 // The whole of the regular file at path, as it stands when read (a file that
-// grows meanwhile is read to its end). nullopt when there is no such file, it
-// is not a regular file, or it cannot be read; then error (when given) is the
-// system's error number: EISDIR for a directory, EINVAL for another kind of
-// file.
+// grows meanwhile is read to its end). The file is opened without waiting (a
+// FIFO with no writer does not hang the reader) and looked at before it is
+// read. nullopt when there is no such file, it is not a regular file, it is
+// reached through a planted link, or it cannot be read; then error (when
+// given) is the system's error number: EISDIR for a directory, EINVAL for
+// another kind of file, EACCES for a planted link.
 std::optional<std::string> ReadFileWhole(const std::string& path, int* error = nullptr);

@@ -17,6 +17,7 @@
 #include "platform/format.h"
 #include "platform/inifile.h"
 #include "platform/paths.h"
+#include "platform/savefile.h"
 #include "platform/text.h"
 #include "timing/clock.h"
 
@@ -185,7 +186,11 @@ TJournalRead ReadJournalFile(const std::string& path, TDateTime now, const TRegi
 std::string JournalPath(const std::string& homeDir) { return homeDir + "/tickwell.pending"; }
 
 void WriteJournal(const std::string& path, const TJournal& journal) {
+  // A FIFO, a device or a link another user planted where the journal goes is
+  // left as it is.
+  if (const std::string why = RefusalText(ResolveFile(path), path); !why.empty()) throw EInOutError(why);
   TIniFile ini(path);
+  ini.MakePrivate();
   // The section is written afresh, so no key of an older journal survives.
   ini.EraseSection(Section);
   ini.WriteString(Section, "Start", DateText(journal.SessionStart));
@@ -207,8 +212,14 @@ void RemoveJournal(const std::string& path) {
 TJournalRead ReadJournal(const std::string& path, TDateTime now, const TRegional& regional) {
   TJournalRead read;
   try {
-    if (!FileExists(path)) return {};
-    read = ReadJournalFile(path, now, regional);
+    const TFileTarget target = ResolveFile(path);
+    if (target.Refusal != TFileRefusal::None) {
+      read = Unreadable(RefusalText(target, path));
+    } else if (!target.Exists) {
+      return {};
+    } else {
+      read = ReadJournalFile(path, now, regional);
+    }
   } catch (const std::exception& error) {
     read = Unreadable(error.what());
   }

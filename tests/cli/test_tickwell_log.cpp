@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -153,14 +154,16 @@ class TestTickwellLog : public QObject {
     for (const QStringList& args : {QStringList{"--help"}, QStringList{"help"}, QStringList{"update", "-h"}}) {
       const TRun run = dir.Run(args);
       QCOMPARE(run.Status, 0);
-      for (const char* word : {"update LOG", "start LOG", "stop LOG", "check LOG", "export LOG", "--user NAME",
-                               "--start", "--secs", "--by-name", "--timer N", "--format csv|json", "TICKWELL_LOG_NOW"})
+      for (const char* word :
+           {"update LOG", "start LOG", "stop LOG", "check LOG", "export LOG", "--user NAME", "--start", "--secs",
+            "--by-name", "--replace", "--timer N", "--format csv|json", "TICKWELL_LOG_NOW"})
         QVERIFY2(run.Out.contains(word), word);
     }
     QFile page(TICKWELL_LOG_MAN);
     QVERIFY(page.open(QIODevice::ReadOnly));
     const QByteArray man = page.readAll();
-    for (const char* word : {".B update", ".B start", ".B stop", ".B check", ".B export", "TICKWELL_LOG_NOW"})
+    for (const char* word :
+         {".B update", ".B start", ".B stop", ".B check", ".B export", ".B \\-\\-replace", "TICKWELL_LOG_NOW"})
       QVERIFY2(man.contains(word), word);
   }
 
@@ -288,6 +291,57 @@ class TestTickwellLog : public QObject {
     const TRun none = dir.Run({"stop", "june.log"}, "1996-03-10 14:00:00");
     QCOMPARE(none.Status, 1);
     QCOMPARE(none.Err, QByteArray("tickwell-log: no session is open on june.log\n"));
+    QVERIFY(dir.Files() == before);
+  }
+
+  // Who is connected and since when is the user's own business.
+  void theStateFileIsTheUsersAlone() {
+    TToolDir dir;
+    const mode_t umaskWas = umask(0);  // the tool inherits it
+    const TRun run = dir.Run({"start", "june.log", "--user", "Kim"});
+    umask(umaskWas);
+    QCOMPARE(run.Status, 0);
+    struct stat info {};
+    QVERIFY(stat(SessionFileName(dir.Log).c_str(), &info) == 0);
+    QCOMPARE(int(info.st_mode & 0777), 0600);
+  }
+
+  // Text without a session heading is no log: update leaves it alone unless
+  // --replace is given.
+  void updateOfAFileThatIsNoLog() {
+    TToolDir dir;
+    const std::string notes = dir.Path("notes.txt");
+    WriteFileBytes(notes, "my notes\n");
+    const std::map<QString, std::string> before = dir.Files();
+    const QStringList update{"update", "notes.txt", "--user", "Kim", "--start", "1996-03-10 11:00"};
+    const TRun refused = dir.Run(update);
+    QCOMPARE(refused.Status, 1);
+    QCOMPARE(refused.Err, QByteArray("tickwell-log: notes.txt does not look like a Tickwell log. Replace it with a "
+                                     "new log? (answered No)\n"));
+    QVERIFY(dir.Files() == before);
+
+    const TRun replaced = dir.Run(update + QStringList{"--replace"});
+    QCOMPARE(replaced.Status, 0);
+    QCOMPARE(replaced.Err, QByteArray("tickwell-log: notes.txt does not look like a Tickwell log. Replace it with a "
+                                      "new log? (answered Yes)\n"));
+    TTestMessages quiet;
+    TReadContext read{quiet, DefaultRegional(), 1996};
+    TEntryTable table;
+    std::int16_t count = 0;
+    QVERIFY(ReadLog(notes, table, count, read));
+    QCOMPARE(int{count}, 1);
+    // A log is a log: --replace changes nothing for one.
+    QCOMPARE(dir.Run({"update", "notes.txt", "--replace"}).Err, QByteArray());
+  }
+
+  void readOnlyLogIsNotUpdated() {
+    TToolDir dir;
+    WriteFileBytes(dir.Log, Golden("three_sessions_by_date.log"));
+    QVERIFY(chmod(dir.Log.c_str(), 0444) == 0);
+    const std::map<QString, std::string> before = dir.Files();
+    const TRun run = dir.Run({"update", "june.log", "--user", "Kim", "--start", "1996-03-10 11:00"});
+    QCOMPARE(run.Status, 1);
+    QCOMPARE(run.Err, QByteArray("tickwell-log: june.log is read-only\n"));
     QVERIFY(dir.Files() == before);
   }
 
@@ -613,16 +667,19 @@ class TestTickwellLog : public QObject {
     QVERIFY(!QDir(dir.Dir.filePath("nowhere")).exists());
   }
 
-  // The report holds the session even though its parameters could not follow:
-  // done, so that a script does not add the session a second time.
-  void parameterFileFailureAfterTheReport() {
+  // A parameter file that cannot be written is found before the report is
+  // written: nothing is written and the session stays open for a later stop.
+  void parameterFileThatIsADirectoryIsRefusedFirst() {
     TToolDir dir;
     QVERIFY(QDir(dir.Dir.path()).mkdir("june.lgi"));
     QCOMPARE(dir.Run({"start", "june.log", "--user", "Kim"}).Status, 0);
     const TRun run = dir.Run({"stop", "june.log"}, "1996-03-10 12:01:00");
-    QCOMPARE(run.Status, 0);
-    QCOMPARE(run.Err, QByteArray("tickwell-log: Unable to write to june.lgi\n"));
-    QVERIFY(!FileExists(SessionFileName(dir.Log)));
+    QCOMPARE(run.Status, 1);
+    QCOMPARE(run.Err, QByteArray("tickwell-log: june.lgi is not a regular file\n"));
+    QVERIFY(FileExists(SessionFileName(dir.Log)));
+    QVERIFY(!FileExists(dir.Log));
+    QVERIFY(QDir(dir.Dir.path()).rmdir("june.lgi"));
+    QCOMPARE(dir.Run({"stop", "june.log"}, "1996-03-10 12:01:00").Status, 0);
     QCOMPARE(dir.Logged().size(), std::size_t{1});
   }
 

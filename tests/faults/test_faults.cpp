@@ -14,7 +14,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <array>
 #include <random>
+#include <set>
 
 #include "../support/filesizelimit.h"
 #include "../support/testservices.h"
@@ -222,6 +224,56 @@ class TestFaults : public QObject {
     TUpdate last(dir);
     QVERIFY(last.Add(logged + 1));
     QCOMPARE(Files(dir), (QStringList{"JUNE.LOG", "JUNE.lgi"}));
+  }
+
+  // The windows' update (the core's UpdateLog, in a process of its own) and
+  // tickwell-log update, in other processes, add sessions to one log at the
+  // same time: every session of both is in the log at the end.
+  void theWindowsAndTickwellLogLoseNoSession() {
+#ifndef TICKWELL_LOG_EXE
+    QSKIP("tickwell-log is not built");
+#else
+    QTemporaryDir dir;
+    const std::string path = QDir(dir.path()).filePath("JUNE.LOG").toStdString();
+    constexpr int WindowUpdates = 300;
+    constexpr std::int64_t ToolFirst = 1000;  // after every session of the windows
+    constexpr int ToolUpdates = 150;
+    QProcess windows;
+    windows.start(TICKWELL_UPDATELOOP,
+                  {QString::fromStdString(path), QString::number(0), QString::number(WindowUpdates)});
+    QVERIFY(windows.waitForStarted());
+    QVERIFY(windows.waitForReadyRead(10000) && windows.readLine() == "ready\n");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TICKWELL_LOG_NOW", "2026-06-01 12:00:00");
+    // Two tools at a time, beside the windows.
+    for (int k = 0; k < ToolUpdates; k += 2) {
+      std::array<QProcess, 2> tools;
+      for (int j = 0; j < 2; ++j) {
+        const std::int64_t session = ToolFirst + k + j;
+        const QString start =
+            QString("2026-01-01 %1:%2").arg(session / 60, 2, 10, QChar('0')).arg(session % 60, 2, 10, QChar('0'));
+        tools[static_cast<std::size_t>(j)].setProcessEnvironment(env);
+        tools[static_cast<std::size_t>(j)].start(
+            TICKWELL_LOG_EXE, {"update", QString::fromStdString(path), "--user", "Tool", "--start", start});
+      }
+      for (QProcess& tool : tools) {
+        QVERIFY(tool.waitForFinished(60000));
+        QVERIFY2(tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0,
+                 tool.readAllStandardError().constData());
+      }
+    }
+    QVERIFY(windows.waitForFinished(120000));
+    QVERIFY2(windows.exitStatus() == QProcess::NormalExit && windows.exitCode() == 0,
+             windows.readAllStandardError().constData());
+
+    std::set<std::int64_t> logged;
+    for (const TLogEntry& entry : ReadSessions(path)) QVERIFY(logged.insert(SessionOf(entry.Started)).second);
+    std::set<std::int64_t> expected;
+    for (std::int64_t k = 0; k < WindowUpdates; ++k) expected.insert(k);
+    for (std::int64_t k = ToolFirst; k < ToolFirst + ToolUpdates; ++k) expected.insert(k);
+    QCOMPARE(logged.size(), expected.size());
+    QVERIFY(logged == expected);
+#endif
   }
 };
 

@@ -1,5 +1,6 @@
 // Replacing a file whole: what stays beside it, links and permissions.
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QTest>
 #include <cerrno>
 
+#include "../support/filekinds.h"
 #include "../support/testservices.h"
 #include "platform/savefile.h"
 
@@ -86,6 +88,135 @@ class TestSaveFile : public QObject {
     QVERIFY(status.has_value());
     QVERIFY(status->find("Name:") == 0);
     QVERIFY(status->find("VmRSS:") != std::string::npos);
+  }
+
+  // Neither replaced nor read, and never waited on: a FIFO without a writer
+  // would hold a blocking open for ever.
+  void specialFilesAreLeftAlone_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("throughLink");
+    for (const QString& kind : SpecialFileKinds()) {
+      QTest::addRow("%s", qPrintable(kind)) << kind << false;
+      QTest::addRow("%s behind a link", qPrintable(kind)) << kind << true;
+    }
+  }
+  void specialFilesAreLeftAlone() {
+    QFETCH(QString, kind);
+    QFETCH(bool, throughLink);
+    QTemporaryDir dir;
+    const std::string file = dir.filePath("special").toStdString();
+    if (!MakeSpecialFile(kind, file)) {
+      if (kind == "device") QSKIP("this user may not make a device (mknod needs root)");
+      QFAIL("cannot make the file");
+    }
+    const mode_t made = FileKindAt(file);
+    const std::string path = throughLink ? dir.filePath("JUNE.LOG").toStdString() : file;
+    if (throughLink) QVERIFY(symlink(file.c_str(), path.c_str()) == 0);
+
+    const TFileTarget target = ResolveFile(path);
+    QCOMPARE(target.Path, file);
+    QCOMPARE(target.Refusal, TFileRefusal::NotRegular);
+    QCOMPARE(RefusalText(target, "JUNE.LOG"), std::string("JUNE.LOG is not a regular file"));
+    QVERIFY(!SaveFileWhole(path, "new"));
+    int error = 0;
+    QCOMPARE(ReadFileWhole(path, &error), std::nullopt);
+    QCOMPARE(error, kind == "directory" ? EISDIR : EINVAL);
+    QCOMPARE(FileKindAt(file), made);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System).size(),
+             throughLink ? 2 : 1);
+  }
+
+  // A file without any write bit stays as it is, for root too (whom the
+  // system lets write anything); one with a write bit is replaced.
+  void readOnlyFilesAreNotReplaced_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addRow("444") << 0444 << true;
+    QTest::addRow("400") << 0400 << true;
+    QTest::addRow("644") << 0644 << false;
+    QTest::addRow("600") << 0600 << false;
+  }
+  void readOnlyFilesAreNotReplaced() {
+    QFETCH(int, mode);
+    QFETCH(bool, readOnly);
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("JUNE.LOG").toStdString();
+    WriteFileBytes(path, "old");
+    QVERIFY(chmod(path.c_str(), static_cast<mode_t>(mode)) == 0);
+    const TFileTarget target = ResolveFile(path);
+    QCOMPARE(target.ReadOnly, readOnly);
+    QCOMPARE(RefusalText(target, "JUNE.LOG"), readOnly ? std::string("JUNE.LOG is read-only") : std::string());
+    QCOMPARE(SaveFileWhole(path, "new"), !readOnly);
+    QCOMPARE(ReadFileBytes(path), std::string(readOnly ? "old" : "new"));
+    struct stat info {};
+    QVERIFY(stat(path.c_str(), &info) == 0);
+    QCOMPARE(int(info.st_mode & 0777), mode);
+  }
+
+  // A link in a sticky folder that everybody may write is followed only when
+  // the user or the folder's owner made it, as the kernel's protected_symlinks
+  // has it; elsewhere any link is followed.
+  void linksInSharedFolders_data() {
+    QTest::addColumn<bool>("sticky");
+    QTest::addColumn<int>("folderOwner");  // -1: this user
+    QTest::addColumn<int>("linkOwner");
+    QTest::addColumn<bool>("followed");
+    const int other = static_cast<int>(OtherUser);
+    const int third = static_cast<int>(ThirdUser);
+    QTest::addRow("my own link") << true << -1 << -1 << true;
+    QTest::addRow("another user's link") << true << -1 << other << false;
+    QTest::addRow("the folder owner's link") << true << third << third << true;
+    QTest::addRow("another user's link in a third user's folder") << true << third << other << false;
+    QTest::addRow("another user's link, folder not sticky") << false << -1 << other << true;
+  }
+  void linksInSharedFolders() {
+    QFETCH(bool, sticky);
+    QFETCH(int, folderOwner);
+    QFETCH(int, linkOwner);
+    QFETCH(bool, followed);
+    if ((folderOwner >= 0 || linkOwner >= 0) && geteuid() != 0)
+      QSKIP("a file of another user can be made by root only (lchown)");
+    QTemporaryDir dir;
+    const std::string notes = dir.filePath("notes.txt").toStdString();
+    WriteFileBytes(notes, "my notes");
+    const QString shared = dir.filePath("shared");
+    QVERIFY(MakeSharedFolder(shared, sticky, folderOwner));
+    const std::string link = QDir(shared).filePath("family.log").toStdString();
+    QVERIFY(MakeLinkOwnedBy(notes, link, linkOwner));
+
+    const TFileTarget target = ResolveFile(link);
+    QCOMPARE(target.Refusal, followed ? TFileRefusal::None : TFileRefusal::PlantedLink);
+    int error = 0;
+    const std::optional<std::string> read = ReadFileWhole(link, &error);
+    QCOMPARE(read.has_value(), followed);
+    if (!followed) {
+      QCOMPARE(error, EACCES);
+      QCOMPARE(RefusalText(target, "family.log"),
+               link + " is a link that another user made in a shared folder; it is not followed");
+    }
+    QCOMPARE(SaveFileWhole(link, "a report"), followed);
+    QCOMPARE(ReadFileBytes(notes), std::string(followed ? "a report" : "my notes"));
+    QCOMPARE(FileKindAt(link), mode_t{S_IFLNK});
+  }
+
+  // Files that hold a user's sessions: mode 600, new or old, whatever the umask.
+  void privateFilesAreTheOwnersAlone() {
+    QTemporaryDir dir;
+    const std::string fresh = dir.filePath("fresh").toStdString();
+    const std::string old = dir.filePath("old").toStdString();
+    WriteFileBytes(old, "old");
+    QVERIFY(chmod(old.c_str(), 0644) == 0);
+    const mode_t umaskWas = umask(0);
+    const bool savedFresh = SaveFileWhole(fresh, "new", TSaveMode::Private);
+    const bool savedOld = SaveFileWhole(old, "new", TSaveMode::Private);
+    umask(umaskWas);
+    QVERIFY(savedFresh && savedOld);
+    for (const std::string& path : {fresh, old}) {
+      struct stat info {};
+      QVERIFY(stat(path.c_str(), &info) == 0);
+      QCOMPARE(int(info.st_mode & 0777), 0600);
+      QCOMPARE(ReadFileBytes(path), std::string("new"));
+    }
   }
 };
 

@@ -1,5 +1,6 @@
 // Adds sessions first, first + 1, ... to the log named on the command line,
-// one UpdateLog each, until it is killed. Prints "ready" before the first.
+// one UpdateLog each, as the windows call it: until it is killed, or COUNT
+// sessions when a count is given. Prints "ready" before the first.
 
 #include <cstdio>
 #include <cstdlib>
@@ -8,12 +9,13 @@
 #include "faultsessions.h"
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: updateloop LOG FIRST\n");
+  if (argc != 3 && argc != 4) {
+    std::fprintf(stderr, "usage: updateloop LOG FIRST [COUNT]\n");
     return 2;
   }
   const std::string path = argv[1];
   std::int64_t k = std::strtoll(argv[2], nullptr, 10);
+  const std::int64_t end = argc == 4 ? k + std::strtoll(argv[3], nullptr, 10) : -1;
 
   TSharedState state;
   state.EntryTable = std::make_unique<TEntryTable>();
@@ -25,7 +27,7 @@ int main(int argc, char** argv) {
 
   std::puts("ready");
   std::fflush(stdout);
-  for (;; ++k) {
+  for (; k != end; ++k) {
     state.SessionStart = SessionStartOf(k);
     state.TimerSecs = SecsOf(k);
     host.Session = k;
@@ -34,4 +36,5 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  return 0;
 }

@@ -3,11 +3,19 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include "log/logcycle.h"
 #include "log/logreader.h"
+
+#include "../support/filekinds.h"
+#include "log/logparams.h"
 #include "logfixtures.h"
 #include "platform/errors.h"
 #include "platform/inifile.h"
+#include "platform/loglock.h"
 #include "platform/paths.h"
 
 namespace {
@@ -108,14 +116,46 @@ class TestLogCycle : public QObject {
     QCOMPARE(TIniFile(log.ParamPath()).ReadString("Parameters", "CmdLine", ""), std::string("dialer"));
   }
 
-  void fileWithoutSessionHeadingIsReplaced() {
+  // Text without a session heading is no log: it is replaced only when the
+  // user says so. Blanks and line ends alone hold nothing to lose.
+  void fileWithoutSessionHeadingIsReplacedOnlyAfterYes_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("answer");
+    QTest::addRow("notes, Yes") << QByteArray("just some text\r\n") << true << true;
+    QTest::addRow("notes, No") << QByteArray("just some text\r\n") << true << false;
+    QTest::addRow("empty") << QByteArray() << false << false;
+    QTest::addRow("blank lines") << QByteArray("  \r\n\r\n") << false << false;
+  }
+  void fileWithoutSessionHeadingIsReplacedOnlyAfterYes() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, asked);
+    QFETCH(bool, answer);
     TCycleFixture log;
-    WriteFileBytes(log.Path, "just some text\r\n");
+    WriteFileBytes(log.Path, bytes.toStdString());
     log.PendSession();
-    QVERIFY(UpdateLog(log.Path, log.Context));
-    const std::vector<TLogEntry> logged = log.Logged();
-    QCOMPARE(logged.size(), std::size_t{1});
-    QVERIFY(SameEntry(logged[0], KimsSession()));
+    if (asked) log.Messages.ExpectQuestion(answer);
+    TUpdateFailure failure = TUpdateFailure::None;
+    const bool replaced = !asked || answer;
+    QCOMPARE(UpdateLog(log.Path, log.Context, &failure), replaced);
+    if (asked) {
+      QCOMPARE(log.Messages.Shown().size(), std::size_t{1});
+      QCOMPARE(log.Messages.Shown()[0].Text,
+               std::string("JUNE.LOG does not look like a Tickwell log. Replace it with a new log?"));
+    } else {
+      QVERIFY(log.Messages.Shown().empty());
+    }
+    if (replaced) {
+      const std::vector<TLogEntry> logged = log.Logged();
+      QCOMPARE(logged.size(), std::size_t{1});
+      QVERIFY(SameEntry(logged[0], KimsSession()));
+      QCOMPARE(log.State.SessionStart, 0.0);
+    } else {
+      QCOMPARE(failure, TUpdateFailure::NothingWritten);
+      QCOMPARE(ReadFileBytes(log.Path), bytes.toStdString());
+      QCOMPARE(log.Files(), QStringList{"JUNE.LOG"});
+      QVERIFY(log.State.SessionStart > 0.0);
+    }
   }
 
   void failedWriteKeepsTheSessionPending_data() {
@@ -124,7 +164,10 @@ class TestLogCycle : public QObject {
     QTest::addRow("short name") << "JUNE.LOG"
                                 << "An error occurred writing JUNE.LOG";
     const QString longName = QString(70, 'L') + ".LOG";
-    QTest::addRow("cut to 79 characters") << longName << ("An error occurred writing " + longName).left(79);
+    // 79 characters: the name loses its middle, the sentence stays whole.
+    QTest::addRow("long name shortened in its middle")
+        << longName
+        << "An error occurred writing " + QString(26, 'L') + QString::fromUtf8("\u2026") + QString(22, 'L') + ".LOG";
   }
   void failedWriteKeepsTheSessionPending() {
     QFETCH(QString, logName);
@@ -182,27 +225,30 @@ class TestLogCycle : public QObject {
     TCycleFixture log;
     QVERIFY(QDir(log.Dir.path()).mkdir("JUNE.LOG"));
     log.PendSession();
-    // Nothing to read there, and the report cannot take its place.
-    QVERIFY(!UpdateLog(log.Path, log.Context));
-    QCOMPARE(ErrorText(log.Messages), std::string("An error occurred writing JUNE.LOG"));
+    // Refused before anything is written, and left as it is.
+    TUpdateFailure failure = TUpdateFailure::None;
+    QVERIFY(!UpdateLog(log.Path, log.Context, &failure));
+    QCOMPARE(failure, TUpdateFailure::NothingWritten);
+    QCOMPARE(ErrorText(log.Messages), std::string("JUNE.LOG is not a regular file"));
     QVERIFY(log.State.SessionStart > 0.0);
+    QVERIFY(QFileInfo(QString::fromStdString(log.Path)).isDir());
   }
 
-  void parameterFileFailureAfterTheReport() {
+  // A parameter file that cannot be written is found before the report is
+  // written, so the session is not in a report whose parameters are behind.
+  // (A failure while the parameter file is written is the fault tests' part.)
+  void parameterFileThatIsADirectoryIsRefusedFirst() {
     TCycleFixture log;
     WriteFileBytes(log.Path, Golden("three_sessions_by_date.log"));
     QVERIFY(QDir(log.Dir.path()).mkdir("JUNE.lgi"));
     log.PendSession();
-    QVERIFY(UpdateLog(log.Path, log.Context));
-    QCOMPARE(ErrorText(log.Messages), "Unable to write to " + log.ParamPath());
-    // The session is in the report and counts as added.
-    QCOMPARE(log.State.SessionStart, 0.0);
-    QCOMPARE(log.Logged().size(), std::size_t{4});
+    TUpdateFailure failure = TUpdateFailure::None;
+    QVERIFY(!UpdateLog(log.Path, log.Context, &failure));
+    QCOMPARE(failure, TUpdateFailure::NothingWritten);
+    QCOMPARE(ErrorText(log.Messages), std::string("JUNE.lgi is not a regular file"));
+    QVERIFY(log.State.SessionStart > 0.0);
+    QCOMPARE(ReadFileBytes(log.Path), Golden("three_sessions_by_date.log"));
     QVERIFY(QDir(log.Dir.path()).rmdir("JUNE.lgi"));
-    log.Messages.Clear();
-    QVERIFY(UpdateLog(log.Path, log.Context));
-    QCOMPARE(log.Logged().size(), std::size_t{4});
-    QVERIFY(QFileInfo(QString::fromStdString(log.ParamPath())).isFile());
   }
 
   void capacityMessagesDuringTheUpdate() {
@@ -310,11 +356,12 @@ class TestLogCycle : public QObject {
     // The report cannot be written: false, nothing shown, nothing made current.
     QVERIFY(!CreateLog(log.Dir.filePath("notadir/NEW.LOG").toStdString(), log.Context));
     QVERIFY(log.Messages.Shown().empty());
-    // The report is written but not its parameters: the INI error, not made current.
+    // A parameter file that cannot be written: refused, nothing written, not made current.
     QVERIFY(QDir(log.Dir.path()).mkdir("NEW.lgi"));
     const std::string path = log.Dir.filePath("NEW.LOG").toStdString();
     QVERIFY(!CreateLog(path, log.Context));
-    QCOMPARE(ErrorText(log.Messages), "Unable to write to " + log.Dir.filePath("NEW.lgi").toStdString());
+    QCOMPARE(ErrorText(log.Messages), std::string("NEW.lgi is not a regular file"));
+    QVERIFY(!QFileInfo::exists(QString::fromStdString(path)));
     QVERIFY(log.Host.Loaded.empty());
   }
 
@@ -437,6 +484,157 @@ class TestLogCycle : public QObject {
     QCOMPARE(ReadFileBytes(log.Path), Golden("three_sessions_by_date.log"));
     QCOMPARE(ReadFileBytes(log.ParamPath()), paramsBefore);
     QVERIFY(log.State.SessionStart > 0.0);
+  }
+
+  // The log or its parameter file may not be written: refused before anything
+  // is written, with a message naming it; both files stay as they were and the
+  // session stays pending.
+  void refusedFilesAreLeftAlone_data() {
+    QTest::addColumn<QString>("file");  // "log" or "params"
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");  // %1: the path of a planted link
+    for (const QString file : {"log", "params"}) {
+      const QString name = file == "log" ? "JUNE.LOG" : "JUNE.lgi";
+      for (const QString& kind : SpecialFileKinds())
+        QTest::addRow("%s: %s", qPrintable(file), qPrintable(kind)) << file << kind << name + " is not a regular file";
+      QTest::addRow("%s: read-only", qPrintable(file)) << file << "read-only" << name + " is read-only";
+      QTest::addRow("%s: planted link", qPrintable(file))
+          << file << "planted link"
+          << "%1 is a link that another user made in a shared folder; it is not followed";
+    }
+  }
+  void refusedFilesAreLeftAlone() {
+    QFETCH(QString, file);
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    TCycleFixture log;
+    if (kind == "planted link") {
+      if (geteuid() != 0) QSKIP("a link of another user can be made by root only (lchown)");
+      QVERIFY(MakeSharedFolder(log.Dir.filePath("shared"), true, -1));
+      log.Path = log.Dir.filePath("shared/JUNE.LOG").toStdString();
+    }
+    const std::string notes = log.Dir.filePath("notes.txt").toStdString();
+    WriteFileBytes(notes, "my notes");
+    const std::string report = Golden("three_sessions_by_date.log");
+    const std::string target = file == "log" ? log.Path : log.ParamPath();
+    if (file == "params") WriteFileBytes(log.Path, report);
+    if (kind == "read-only") {
+      WriteFileBytes(target, file == "log" ? report : std::string("[Parameters]\r\n"));
+      QVERIFY(chmod(target.c_str(), 0444) == 0);
+    } else if (kind == "planted link") {
+      QVERIFY(MakeLinkOwnedBy(notes, target, static_cast<int>(OtherUser)));
+    } else if (!MakeSpecialFile(kind, target)) {
+      if (kind == "device") QSKIP("this user may not make a device (mknod needs root)");
+      QFAIL("cannot make the file");
+    }
+    const mode_t kindBefore = FileKindAt(target);
+    const bool logIsAFile = file == "params" || kind == "read-only";
+    const std::string logBefore = logIsAFile ? ReadFileBytes(log.Path) : std::string();
+    log.PendSession();
+    const TDateTime pending = log.State.SessionStart;
+
+    TUpdateFailure failure = TUpdateFailure::None;
+    QVERIFY(!UpdateLog(log.Path, log.Context, &failure));
+    QCOMPARE(failure, TUpdateFailure::NothingWritten);
+    QCOMPARE(QString::fromStdString(ErrorText(log.Messages)),
+             QString(message).replace("%1", QString::fromStdString(target)));
+    QCOMPARE(log.State.SessionStart, pending);
+    QCOMPARE(FileKindAt(target), kindBefore);
+    QCOMPARE(ReadFileBytes(notes), std::string("my notes"));
+    if (logIsAFile) QCOMPARE(ReadFileBytes(log.Path), logBefore);
+
+    // A new log is refused the same way, and not made current.
+    log.Messages.Clear();
+    QVERIFY(!CreateLog(log.Path, log.Context));
+    QCOMPARE(QString::fromStdString(ErrorText(log.Messages)),
+             QString(message).replace("%1", QString::fromStdString(target)));
+    QVERIFY(log.Host.Loaded.empty());
+    QCOMPARE(ReadFileBytes(notes), std::string("my notes"));
+  }
+
+  // One log reached through a link and through its own path: one report, one
+  // parameter file (beside the report, not beside the link).
+  void aLinkAndItsLogShareOneParameterFile() {
+    TCycleFixture log;
+    QVERIFY(QDir(log.Dir.path()).mkdir("logs"));
+    const std::string real = log.Dir.filePath("logs/june.log").toStdString();
+    QVERIFY(symlink("logs/june.log", log.Path.c_str()) == 0);
+    log.PendSession();
+    QVERIFY(UpdateLog(log.Path, log.Context));
+    QCOMPARE(FileKindAt(log.Path), mode_t{S_IFLNK});
+    QVERIFY(!QFileInfo::exists(QString::fromStdString(ParamFileName(log.Path))));
+    QVERIFY(QFileInfo::exists(QString::fromStdString(ParamFileName(real))));
+
+    log.Host.Held.Params.CmdLine = "through the link";
+    QVERIFY(UpdateLog(log.Path, log.Context));
+    log.Host.Held.Params.WorkDir = "through the log's own path";
+    QVERIFY(UpdateLog(real, log.Context));
+    const TLoadedParams throughLink = ReadLogParams(log.Path, TLogParams{}, TSize{640, 480}, TSize{100, 30});
+    QCOMPARE(throughLink.Params.CmdLine, std::string("through the link"));
+    QCOMPARE(throughLink.Params.WorkDir, std::string("through the log's own path"));
+    QCOMPARE(throughLink.LogPath, log.Path);  // the log is still called as the user called it
+    QCOMPARE(log.Files(), (QStringList{"JUNE.LOG", "logs"}));
+    QCOMPARE(QDir(log.Dir.filePath("logs")).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"june.lgi", "june.log"}));
+  }
+
+  // Another program (tickwell-log) rewriting the log: the windows wait, then
+  // say so, write nothing and keep the session pending.
+  void aLogInUseByAnotherProgramIsNotWritten() {
+    TCycleFixture log;
+    WriteFileBytes(log.Path, Golden("three_sessions_by_date.log"));
+    log.Context.LockWaitMs = 50;
+    // Another open of the folder is another holder, as another process is.
+    const int other = open(log.Dir.path().toLocal8Bit().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    QVERIFY(other >= 0);
+    QCOMPARE(flock(other, LOCK_EX | LOCK_NB), 0);
+    log.PendSession();
+    const TDateTime pending = log.State.SessionStart;
+    TUpdateFailure failure = TUpdateFailure::None;
+    const bool updated = UpdateLog(log.Path, log.Context, &failure);
+    const std::string updateMessage = ErrorText(log.Messages);
+    log.Messages.Clear();
+    const std::string fresh = log.Dir.filePath("NEW.LOG").toStdString();
+    const bool created = CreateLog(fresh, log.Context);
+    const std::string createMessage = ErrorText(log.Messages);
+    close(other);
+
+    QVERIFY(!updated);
+    QCOMPARE(failure, TUpdateFailure::NothingWritten);
+    QCOMPARE(updateMessage,
+             std::string("JUNE.LOG is in use by another program. Nothing was written; try again in a moment."));
+    QCOMPARE(log.State.SessionStart, pending);
+    QCOMPARE(ReadFileBytes(log.Path), Golden("three_sessions_by_date.log"));
+    QVERIFY(!created);
+    QCOMPARE(createMessage,
+             std::string("NEW.LOG is in use by another program. Nothing was written; try again in a moment."));
+    QVERIFY(!QFileInfo::exists(QString::fromStdString(fresh)));
+
+    // Once it is let go, the same session goes in.
+    log.Messages.Clear();
+    QVERIFY(UpdateLog(log.Path, log.Context));
+    QCOMPARE(log.Logged().size(), std::size_t{4});
+  }
+
+  // tickwell-log holds the lock while it reads its state file and updates:
+  // within one process the lock is held again at once.
+  void theLockIsReentrantWithinTheProcess() {
+    TCycleFixture log;
+    log.Context.LockWaitMs = 0;
+    const TLogLock outer(log.Path, 0);
+    QVERIFY(!outer.Busy());
+    {
+      const TLogLock inner(log.Dir.filePath("OTHER.LOG").toStdString(), 0);
+      QVERIFY(!inner.Busy());
+    }
+    log.PendSession();
+    QVERIFY(UpdateLog(log.Path, log.Context));
+    QCOMPARE(log.Logged().size(), std::size_t{1});
+    // Still held by outer: another holder cannot have it.
+    const int other = open(log.Dir.path().toLocal8Bit().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    QVERIFY(other >= 0);
+    QCOMPARE(flock(other, LOCK_EX | LOCK_NB), -1);
+    close(other);
   }
 };
 

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
+#include "../support/filekinds.h"
 #include "../support/testservices.h"
 #include "log/entries.h"
 #include "log/logwriter.h"
@@ -97,6 +100,10 @@ class TestJournal : public QObject {
   void commitMarkTellsWhetherTheLogHoldsIt_data();
   void commitMarkTellsWhetherTheLogHoldsIt();
   void writeFailureThrows();
+  void theJournalIsTheUsersAlone();
+  void specialFilesAreLeftAlone_data();
+  void specialFilesAreLeftAlone();
+  void aPlantedLinkIsNotFollowed();
   void restoredMessage_data();
   void restoredMessage();
   void restoreStopsTheTimers();
@@ -404,6 +411,69 @@ void TestJournal::writeFailureThrows() {
   QVERIFY_THROWS_EXCEPTION(EInOutError, WriteJournal(path, SampleJournal(home.LogPath)));
   QCOMPARE(ReadJournal(path, Now()).Kind, TJournalRead::None);
   QCOMPARE(ReadFileBytes(blocker), std::string("x"));
+}
+
+// The journal says who was connected and since when: mode 600, new or old.
+void TestJournal::theJournalIsTheUsersAlone() {
+  THome home;
+  const mode_t umaskWas = umask(0);
+  WriteJournal(home.JournalPath, SampleJournal(home.LogPath));
+  struct stat fresh {};
+  const bool freshStat = stat(home.JournalPath.c_str(), &fresh) == 0;
+  chmod(home.JournalPath.c_str(), 0644);
+  WriteJournal(home.JournalPath, SampleJournal(home.LogPath));
+  umask(umaskWas);
+  struct stat old {};
+  QVERIFY(freshStat && stat(home.JournalPath.c_str(), &old) == 0);
+  QCOMPARE(int(fresh.st_mode & 0777), 0600);
+  QCOMPARE(int(old.st_mode & 0777), 0600);
+}
+
+// A journal that is a FIFO, a device, a socket or a directory: named in the
+// start-up message, never waited on, never replaced.
+void TestJournal::specialFilesAreLeftAlone_data() {
+  QTest::addColumn<QString>("kind");
+  for (const QString& kind : SpecialFileKinds()) QTest::addRow("%s", qPrintable(kind)) << kind;
+}
+
+void TestJournal::specialFilesAreLeftAlone() {
+  QFETCH(QString, kind);
+  THome home;
+  if (!MakeSpecialFile(kind, home.JournalPath)) {
+    if (kind == "device") QSKIP("this user may not make a device (mknod needs root)");
+    QFAIL("cannot make the file");
+  }
+  const mode_t made = FileKindAt(home.JournalPath);
+  const TJournalRead read = ReadJournal(home.JournalPath, Now());
+  QCOMPARE(read.Kind, TJournalRead::Unreadable);
+  QCOMPARE(read.Problem, home.JournalPath + " is not a regular file");
+  try {
+    WriteJournal(home.JournalPath, SampleJournal(home.LogPath));
+    QFAIL("written");
+  } catch (const EInOutError& error) {
+    QCOMPARE(error.Message(), home.JournalPath + " is not a regular file");
+  }
+  RemoveJournal(home.JournalPath);
+  QCOMPARE(FileKindAt(home.JournalPath), made);
+}
+
+// Another user's link in a shared folder where the journal goes (a home on
+// /tmp): neither read nor followed when written.
+void TestJournal::aPlantedLinkIsNotFollowed() {
+  if (geteuid() != 0) QSKIP("a link of another user can be made by root only (lchown)");
+  THome home;
+  const QString shared = home.Dir.filePath("shared");
+  QVERIFY(MakeSharedFolder(shared, true, -1));
+  const std::string bashrc = home.Dir.filePath("bashrc").toStdString();
+  WriteFileBytes(bashrc, "[Session]\r\n");
+  const std::string path = JournalPath(shared.toStdString());
+  QVERIFY(MakeLinkOwnedBy(bashrc, path, static_cast<int>(OtherUser)));
+  const std::string refused = path + " is a link that another user made in a shared folder; it is not followed";
+  const TJournalRead read = ReadJournal(path, Now());
+  QCOMPARE(read.Kind, TJournalRead::Unreadable);
+  QCOMPARE(read.Problem, refused);
+  QVERIFY_THROWS_EXCEPTION(EInOutError, WriteJournal(path, SampleJournal(home.LogPath)));
+  QCOMPARE(ReadFileBytes(bashrc), std::string("[Session]\r\n"));
 }
 
 void TestJournal::restoredMessage_data() {

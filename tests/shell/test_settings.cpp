@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -6,6 +7,7 @@
 #include <QTest>
 #include <climits>
 
+#include "../support/filekinds.h"
 #include "../support/testservices.h"
 #include "platform/inifile.h"
 #include "shell/settings.h"
@@ -349,6 +351,39 @@ class TestSettings : public QObject {
     WriteFileBytes((exeDir + "/tickwell.ini").toStdString(), "");
     readOnly.Writable(false);
     QCOMPARE(ProgramHomeDir(exeDir.toStdString(), dataDir), exeDir.toStdString());
+  }
+
+  // A settings file that is a FIFO, a device (as /dev/null named by a setting
+  // under root), a socket or a directory: read as missing without waiting on
+  // it, and never replaced.
+  void SpecialFilesAreLeftAlone_data() {
+    QTest::addColumn<QString>("kind");
+    for (const QString& kind : SpecialFileKinds()) QTest::addRow("%s", qPrintable(kind)) << kind;
+  }
+  void SpecialFilesAreLeftAlone() {
+    QFETCH(QString, kind);
+    const QTemporaryDir dir;
+    const std::string path = dir.filePath("tickwell.ini").toStdString();
+    if (!MakeSpecialFile(kind, path)) {
+      if (kind == "device") QSKIP("this user may not make a device (mknod needs root)");
+      QFAIL("cannot make the file");
+    }
+    const mode_t made = FileKindAt(path);
+    TSettings defaults = StartValues();
+    defaults.MainTop = 17;
+    QCOMPARE(LoadSettings(path, defaults).MainTop, std::int16_t{17});
+    QVERIFY(!SaveSettings(path, StartValues()));
+    QCOMPARE(FileKindAt(path), made);
+  }
+
+  // A file without any write bit is not replaced, by root either.
+  void ReadOnlyFileIsKept() {
+    const QTemporaryDir dir;
+    const std::string path = dir.filePath("tickwell.ini").toStdString();
+    WriteFileBytes(path, "[Main]\r\nTop=1\r\n");
+    QVERIFY(chmod(path.c_str(), 0444) == 0);
+    QVERIFY(!SaveSettings(path, StartValues()));
+    QCOMPARE(ReadFileBytes(path), std::string("[Main]\r\nTop=1\r\n"));
   }
 
   void SaveIntoAReadOnlyDirKeepsTheOldFile() {
