@@ -617,12 +617,19 @@ int CheckCommand(const std::vector<std::string>& args, TToolContext& context) {
   const std::string dir = absolute.parent_path().string();
   const bool writable = access(dir.c_str(), W_OK) == 0;
   bool wouldSucceed = writable;
+  const TFileTarget target = ResolveFile(path);
+  if (const std::string refusal = LogRefusal(path, target); !refusal.empty()) {
+    out << "log: " << path << '\n';
+    out << "refused: " << refusal << '\n';
+    out << "update: would fail\n";
+    return ExitFailed;
+  }
 
-  if (!FileExists(path)) {
+  if (!target.Exists) {
     out << "log: " << path << " (does not exist: an update creates it)\n";
     out << "sessions: 0\ncapacity: ok\n";
   } else {
-    const std::string bytes = ReadBytes(path);
+    const std::string bytes = ReadBytes(target.Path);
     out << "log: " << path << '\n';
     TRecordingMessages messages;
     // In the log's own separators, as an update reads it.
@@ -672,7 +679,9 @@ struct TExportData {
 
 TExportData ReadForExport(const std::string& path, TToolContext& context) {
   if (DirectoryExists(path)) throw EToolError(path + " is a directory, not a log");
-  if (!FileExists(path)) throw EToolError(path + " does not exist");
+  const TFileTarget target = ResolveFile(path);
+  if (target.Refusal != TFileRefusal::None) throw EToolError(RefusalText(target, path));
+  if (!target.Exists) throw EToolError(path + " does not exist");
   TExportData data;
   TStreamMessages messages(context.Err);
   TReadContext read{messages, context.Regional, CurrentYear(context.Clock)};

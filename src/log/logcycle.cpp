@@ -33,15 +33,6 @@ std::string InUseText(const std::string& path) {
   return ExtractFileName(path) + " is in use by another program. Nothing was written; try again in a moment.";
 }
 
-// Why the log at path (with its links followed in target) or its parameter
-// file may not be rewritten; empty when both may.
-std::string Refusal(const std::string& path, const TFileTarget& target) {
-  std::string why = RefusalText(target, ExtractFileName(path));
-  if (!why.empty()) return why;
-  const std::string paramFile = ParamFileName(target.Path);
-  return RefusalText(ResolveFile(paramFile), ExtractFileName(paramFile));
-}
-
 // Nothing but blanks and line ends: a file with nothing in it to lose.
 bool IsBlankFile(const std::string& path) {
   const std::optional<std::string> bytes = ReadFileWhole(path);
@@ -74,7 +65,7 @@ bool UpdateLog(const std::string& path, TLogContext& context, TUpdateFailure* fa
     return fail(TUpdateFailure::NothingWritten);
   }
   const TFileTarget target = ResolveFile(path);
-  if (const std::string why = Refusal(path, target); !why.empty()) {
+  if (const std::string why = LogRefusal(path, target); !why.empty()) {
     context.Messages.Error(Caption, why);
     return fail(TUpdateFailure::NothingWritten);
   }
@@ -131,7 +122,7 @@ bool UpdateLog(const std::string& path, TLogContext& context, TUpdateFailure* fa
 
 bool CreateLog(const std::string& path, TLogContext& context) {
   const TFileTarget target = ResolveFile(path);
-  if (const std::string why = Refusal(path, target); !why.empty()) {
+  if (const std::string why = LogRefusal(path, target); !why.empty()) {
     context.Messages.Error(Caption, why);
     return false;
   }
@@ -209,4 +200,11 @@ int CountLoggedSessions(const std::string& path, const TLogEntry& logged, TReadC
   std::int16_t count = 0;
   if (!ReadLog(path, *table, count, context)) return 0;
   return CountLoggedSessions(*table, count, logged);
+}
+
+std::string LogRefusal(const std::string& path, const TFileTarget& target) {
+  std::string why = RefusalText(target, ExtractFileName(path));
+  if (!why.empty()) return why;
+  const std::string paramFile = ParamFileName(target.Path);
+  return RefusalText(ResolveFile(paramFile), ExtractFileName(paramFile));
 }

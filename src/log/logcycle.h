@@ -5,6 +5,7 @@
 #include "log/logreader.h"
 #include "log/logwriter.h"
 #include "platform/regional.h"
+#include "platform/savefile.h"
 #include "platform/services.h"
 #include "shell/state.h"
 
@@ -98,3 +99,8 @@ int CountLoggedSessions(const TEntryTable& table, int count, const TLogEntry& lo
 // How many sessions of the log at path are the session line logged; 0 when
 // there is no file or it has no session heading. Throws as ReadLog does.
 int CountLoggedSessions(const std::string& path, const TLogEntry& logged, TReadContext& context);
+
+// Why the log at path (with its links followed in target) or its parameter
+// file may not be rewritten: a special file, a planted link, a read-only file.
+// Empty when both may. An update refuses such a log before it writes anything.
+std::string LogRefusal(const std::string& path, const TFileTarget& target);

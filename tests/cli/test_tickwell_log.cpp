@@ -848,6 +848,42 @@ class TestTickwellLog : public QObject {
     }
   }
 
+  // A log that an update refuses before it writes anything: check says so
+  // and fails, and the update fails with the file as it was.
+  void checkPredictsARefusedUpdate_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::addRow("read-only log") << "read-only log"
+                                   << "june.log is read-only";
+    QTest::addRow("read-only parameter file") << "read-only params"
+                                              << "june.lgi is read-only";
+    QTest::addRow("FIFO in the log's place") << "fifo"
+                                             << "june.log is not a regular file";
+  }
+  void checkPredictsARefusedUpdate() {
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    TToolDir dir;
+    const std::string params = ParamFileName(dir.Log);
+    if (kind == "fifo") {
+      QCOMPARE(mkfifo(dir.Log.c_str(), 0644), 0);
+    } else {
+      WriteFileBytes(dir.Log, Golden("three_sessions_by_date.log"));
+      WriteThreeSessionsParams(dir.Log);
+      QCOMPARE(chmod((kind == "read-only log" ? dir.Log : params).c_str(), 0444), 0);
+    }
+    const TRun check = dir.Run({"check", "june.log"});
+    QCOMPARE(check.Status, 1);
+    QVERIFY2(Lines(check.Out).contains("refused: " + reason), check.Out.constData());
+    QVERIFY(Lines(check.Out).contains("update: would fail"));
+    const TRun update = dir.Run({"update", "june.log", "--user", "Kim", "--start", "1996-03-10 11:00"});
+    QCOMPARE(update.Status, 1);
+    QCOMPARE(update.Err, ("tickwell-log: " + reason + "\n").toUtf8());
+    if (kind != "fifo") QCOMPARE(ReadFileBytes(dir.Log), Golden("three_sessions_by_date.log"));
+    const TRun exported = dir.Run({"export", "june.log", "--format", "csv"});
+    QCOMPARE(exported.Status, kind == "fifo" ? 1 : 0);
+  }
+
   void exportJson() {
     TToolDir dir;
     WriteFileBytes(dir.Log, Golden("three_sessions_by_date.log"));
