@@ -35,6 +35,7 @@
 #include "platform/contrast.h"
 #include "platform/inifile.h"
 #include "platform/paths.h"
+#include "platform/savefile.h"
 #include "platform/text.h"
 #include "shell/about.h"
 #include "shell/settings.h"
@@ -768,6 +769,12 @@ void TMainDlg::UMAutoBegin() { RunSession(); }
 
 void TMainDlg::UMLoadLog() {
   Guarded([this] {
+    // Neither read nor replaced; said once, at the start. A read-only one is
+    // read, and its save fails in silence as any other.
+    if (const TFileTarget settings = ResolveFile(State_.SettingsPath); settings.Refusal != TFileRefusal::None) {
+      Services_.Messages.Error(Caption, RefusalText(settings, State_.SettingsPath) +
+                                            ". The settings are neither read from it nor saved into it.");
+    }
     if (FileExists(State_.LogPath)) {
       LoadLogParams(State_.LogPath);
     } else {

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -148,6 +150,24 @@ class TestPending : public QObject {
     QVERIFY(F->Messages.Shown()[0].Text.find("could not be read") != std::string::npos);
     QVERIFY(!FileExists(Journal()));
     QVERIFY(FileExists(F->InHome("default.log")));
+  }
+
+  // A settings file that is no regular file is named once at the start and
+  // left as it is; the program starts with its defaults.
+  void settingsFileThatIsNoRegularFile() {
+    const std::string settings = F->InHome("tickwell.ini");
+    QCOMPARE(mkfifo(settings.c_str(), 0600), 0);
+    F->Messages.AllowBoxes();
+    TTickwellApp& app = F->Start();
+    QCOMPARE(app.State().SettingsPath, settings);
+    QCOMPARE(F->Messages.Shown().size(), std::size_t(1));
+    QCOMPARE(F->Messages.Shown()[0].Kind, TShownMessage::Error);
+    QCOMPARE(F->Messages.Shown()[0].Text,
+             settings + " is not a regular file. The settings are neither read from it nor saved into it.");
+    F->Destroy();
+    struct stat info {};
+    QCOMPARE(lstat(settings.c_str(), &info), 0);
+    QVERIFY(S_ISFIFO(info.st_mode));
   }
 
   // The journal's log is on a stick that was pulled: the session comes back
