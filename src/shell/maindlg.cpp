@@ -360,7 +360,7 @@ void TMainDlg::CreateMenus() {
 void TMainDlg::FormCreate(const TStartOptions& options) {
   StartMinimized_ = options.Minimized;
   Clock_.SetTimerVal();
-  State_.SettingsPath = HomeDir_ + "/tickwell.ini";
+  State_.SettingsPath = options.SettingsDir + "/tickwell.ini";
   State_.LogPath = HomeDir_ + "/default.log";
 
   TSettings defaults;

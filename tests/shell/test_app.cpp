@@ -59,10 +59,10 @@ class TProgramRun {
   QString SocketPath() const { return Run + QString("/tickwell-%1").arg(getuid()); }
   QString InBin(const QString& name) const { return Bin + "/" + name; }
 
-  void StartIn(QProcess& process) {
+  void StartIn(QProcess& process, const QStringList& arguments = {}) {
     process.setProcessEnvironment(Environment);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(Program, {});
+    process.start(Program, arguments);
   }
 
   // Started, its log created (the parameter file is written last) and its
@@ -242,6 +242,46 @@ class TestApp : public QObject {
     program.terminate();
     QVERIFY(program.waitForFinished(20000));
     QCOMPARE(program.exitCode(), 0);
+  }
+
+  // An installed copy (the desktop entry beside its bin directory) keeps its
+  // settings in the desktop's configuration folder and its logs in its data
+  // folder; what the one folder of earlier versions held moves there at the
+  // first start. The new log named on the command line is created there too,
+  // and its parameter file, written last, tells that the start is complete.
+  void installedProgramMovesTheOldFolderToTheDesktopsFolders() {
+    TProgramRun run;
+    QVERIFY(run.Copied);
+    const QString root = run.Root.path();
+    QVERIFY(QDir().mkpath(root + "/share/applications"));
+    WriteFileBytes((root + "/share/applications/tickwell.desktop").toStdString(), "[Desktop Entry]\n");
+    const QString config = root + "/config", data = root + "/data", old = data + "/Tickwell/Tickwell";
+    run.Environment.insert("XDG_CONFIG_HOME", config);
+    run.Environment.insert("XDG_DATA_HOME", data);
+    QVERIFY(QDir().mkpath(old));
+    const std::string log = ReadFileBytes(TICKWELL_TEST_DATA "/three_sessions_by_date.log");
+    WriteFileBytes((old + "/june.log").toStdString(), log);
+    WriteFileBytes((old + "/tickwell.ini").toStdString(),
+                   "[Tickwell]\r\nLogFile=" + (old + "/june.log").toStdString() + "\r\nUserName=Pat\r\n");
+
+    QProcess program;
+    const QString july = data + "/tickwell/july.log";
+    run.StartIn(program, {july});
+    QVERIFY(program.waitForStarted(10000));
+    QVERIFY(QTest::qWaitFor([&] { return QFile::exists(data + "/tickwell/july.lgi"); }, 20000));
+    program.terminate();
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitCode(), 0);
+
+    QCOMPARE(ReadFileBytes((data + "/tickwell/june.log").toStdString()), log);
+    QVERIFY(QFile::exists(july));
+    const TIniFile settings((config + "/tickwell/tickwell.ini").toStdString());
+    QCOMPARE(settings.ReadString("Tickwell", "LogFile", ""), july.toStdString());
+    QCOMPARE(settings.ReadString("Tickwell", "UserName", ""), std::string("Pat"));
+    QVERIFY(!QFileInfo::exists(data + "/Tickwell"));
+    QVERIFY(!QFileInfo::exists(data + "/tickwell/tickwell.ini"));
+    QVERIFY(!QFileInfo::exists(run.InBin("tickwell.ini")));
+    QVERIFY(!QFileInfo::exists(run.InBin("default.log")));
   }
 
   // Someone else listening at the socket's path is not a running copy: this
