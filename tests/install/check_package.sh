@@ -37,6 +37,12 @@ for page in tickwell tickwell-log; do
 done
 grep -q '^License: GPL-3+$' "$root/pkg/usr/share/doc/tickwell/copyright" || fail "the copyright file names no GPL-3+"
 
+# The desktop files as installed, by their validators.
+here=$(cd "$(dirname "$0")" && pwd)
+"$here/validate.sh" desktop "$root/pkg/usr/share/applications/tickwell.desktop" || fail "the desktop entry is not valid"
+"$here/validate.sh" metainfo "$root/pkg/usr/share/metainfo/tickwell.metainfo.xml" >/dev/null ||
+  fail "the AppStream metadata is not valid"
+
 echo "== lintian --pedantic"
 lintian --pedantic --info --tag-display-limit 0 --fail-on error,warning "$deb" ||
   fail "lintian reports errors or warnings"
