@@ -153,26 +153,30 @@ int MoveOldHomeFiles(const std::string& oldDir, const TProgramDirs& dirs) {
     if (QFileInfo(target).exists() || QFileInfo(target).isSymLink()) continue;
     if (QFile::rename(file.filePath(), target)) ++moved;
   }
-  if (moved == 0) return 0;
 
-  // Both files keep their log as a full path, which may lie in the old folder.
+  // Both files keep their log as a full path, which may lie in the old folder:
+  // it follows a log that has moved, and only that (a log whose new place was
+  // taken is still where the path says).
   const std::string oldPrefix = oldPath.toStdString() + "/";
-  const auto renameLog = [&](const std::string& path, std::string_view section) {
+  const auto followLog = [&](const std::string& path, std::string_view section) {
     if (!FileExists(path)) return;
     TIniFile ini(path);
     const std::string log = ini.ReadString(section, LogFileKey, "");
     if (log.compare(0, oldPrefix.size(), oldPrefix) != 0) return;
     const std::string name = log.substr(oldPrefix.size());
-    if (name.find('/') != std::string::npos || !FileExists(dirs.Data + "/" + name)) return;
-    ini.WriteString(section, LogFileKey, dirs.Data + "/" + name);
+    const std::string newLog = dirs.Data + "/" + name;
+    if (name.find('/') != std::string::npos || FileExists(log) || !FileExists(newLog)) return;
+    ini.WriteString(section, LogFileKey, newLog);
     try {
       ini.UpdateFile();
     } catch (const EInOutError&) {
-      // The log is still where the file says it was not: the user opens it anew.
+      // The file keeps the old path; File > Open Log finds the log at its new place.
     }
   };
-  renameLog(dirs.Settings + "/" + SettingsFileName, "Tickwell");
-  renameLog(dirs.Data + "/" + PendingFileName, PendingSection);
+  if (moved > 0) {
+    followLog(dirs.Settings + "/" + SettingsFileName, "Tickwell");
+    followLog(dirs.Data + "/" + PendingFileName, PendingSection);
+  }
 
   QDir().rmdir(oldPath);
   QDir().rmdir(QFileInfo(oldPath).path());

@@ -438,16 +438,20 @@ class TestSettings : public QObject {
   void OldFolderMoveRenamesTheLogs_data() {
     QTest::addColumn<QString>("log");       // relative to the old folder, or absolute
     QTest::addColumn<QString>("expected");  // relative to the new data folder, or absolute
+    QTest::addColumn<bool>("taken");        // the new data folder holds a june.log already
     QTest::addRow("the old folder's log") << "june.log"
-                                          << "june.log";
+                                          << "june.log" << false;
     QTest::addRow("a log elsewhere") << "/srv/logs/june.log"
-                                     << "/srv/logs/june.log";
+                                     << "/srv/logs/june.log" << false;
     QTest::addRow("a log of a folder inside") << "sub/june.log"
-                                              << "sub/june.log@old";
+                                              << "sub/june.log@old" << false;
+    QTest::addRow("a log whose new place is taken") << "june.log"
+                                                    << "june.log@old" << true;
   }
   void OldFolderMoveRenamesTheLogs() {
     QFETCH(QString, log);
     QFETCH(QString, expected);
+    QFETCH(bool, taken);
     QTemporaryDir root;
     const QString old = root.filePath("share/Tickwell/Tickwell");
     const TProgramDirs dirs{root.filePath("config/tickwell").toStdString(),
@@ -462,7 +466,9 @@ class TestSettings : public QObject {
     WriteFileBytes((old + "/tickwell.pending").toStdString(),
                    "[Session]\r\nUserName=Pat\r\nLogFile=" + logPath + "\r\n");
 
-    QCOMPARE(MoveOldHomeFiles(old.toStdString(), dirs), 3);
+    if (taken) WriteFileBytes(dirs.Data + "/june.log", "another log");
+
+    QCOMPARE(MoveOldHomeFiles(old.toStdString(), dirs), taken ? 2 : 3);
     std::string want = expected.toStdString();
     if (expected.endsWith("@old"))
       want = (old + "/" + expected.chopped(4)).toStdString();
