@@ -64,7 +64,8 @@ TProgramDirs ProgramDirs(const std::string& executableDir, const std::string& co
 // desktop's folders were used, into dirs: tickwell.ini into Settings, every
 // other file into Data. A file whose new place is taken stays where it is.
 // The current log in tickwell.ini and the waiting session's log, when they
-// name a file of oldDir, then name it at its new place. oldDir, and its parent
-// when that is left empty, are removed once empty, so the move happens once.
+// name a file of oldDir that has moved, then name it at its new place. oldDir,
+// and its parent when that is left empty, are removed once empty, so the move
+// happens once.
 // Returns the number of files moved.
 int MoveOldHomeFiles(const std::string& oldDir, const TProgramDirs& dirs);

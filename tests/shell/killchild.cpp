@@ -73,7 +73,6 @@ int main(int argc, char* argv[]) {
   TTestHelp help;
   TStartOptions options;
   options.HomeDir = args[1].toStdString();
-  options.SettingsDir = options.HomeDir;
   TTickwellApp app(TShellServices{messages, fileDialog, clock, ticks, screen, starter, help, DefaultRegional()},
                    options);
   QObject::connect(&app.MainDlg(), &TMainDlg::Finished, &application, [] { QCoreApplication::exit(0); });

@@ -43,7 +43,6 @@ struct TShellFixture {
 
   TTickwellApp& Create(TStartOptions options = {}) {
     options.HomeDir = HomeDir();
-    options.SettingsDir = HomeDir();
     App = std::make_unique<TTickwellApp>(
         TShellServices{Messages, FileDialog, Clock, Ticks, Screen, Starter, Help, DefaultRegional()}, options);
     return *App;

@@ -244,6 +244,29 @@ class TestApp : public QObject {
     QCOMPARE(program.exitCode(), 0);
   }
 
+  // tickwell.ini is read from, and its path kept for the save at close in,
+  // the settings folder the start names; the first log is in the home folder
+  // all the same. A start that names none keeps the settings beside the log.
+  void settingsLiveInTheSettingsFolder_data() {
+    QTest::addColumn<bool>("apart");
+    QTest::addRow("a settings folder of their own") << true;
+    QTest::addRow("none named") << false;
+  }
+  void settingsLiveInTheSettingsFolder() {
+    QFETCH(bool, apart);
+    QTemporaryDir config;
+    TStartOptions options;
+    if (apart) options.SettingsDir = config.path().toStdString();
+    const std::string settings = apart ? config.filePath("tickwell.ini").toStdString() : F->InHome("tickwell.ini");
+    WriteFileBytes(settings, "[Tickwell]\r\nUserName=Lee\r\n");
+    TTickwellApp& app = F->Start(options);
+    QCOMPARE(app.State().SettingsPath, settings);
+    QCOMPARE(app.MainDlg().UserName(), std::string("Lee"));
+    QCOMPARE(app.State().LogPath, F->InHome("default.log"));
+    QVERIFY(FileExists(F->InHome("default.log")));
+    QCOMPARE(FileExists(F->InHome("tickwell.ini")), !apart);
+  }
+
   // An installed copy (the desktop entry beside its bin directory) keeps its
   // settings in the desktop's configuration folder and its logs in its data
   // folder; what the one folder of earlier versions held moves there at the
