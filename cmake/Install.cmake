@@ -1,11 +1,28 @@
 # Installation and the Debian package.
 #
-# The program itself is installed by src/CMakeLists.txt (install(TARGETS tickwell)).
-# The command-line report tool tickwell-log, once it exists, installs the same way
-# into bin and needs nothing here.
+# The programs themselves are installed by src/CMakeLists.txt and
+# cli/CMakeLists.txt (install(TARGETS ...)).
 include(GNUInstallDirs)
 
 set(TICKWELL_DESKTOP_DIR ${CMAKE_SOURCE_DIR}/resources/desktop)
+set(TICKWELL_PACKAGING_DIR ${CMAKE_SOURCE_DIR}/packaging/debian)
+# Debian's folder for the package's own documents: the package's name, which
+# GNUInstallDirs' DOCDIR (the project's name, capitalised) is not.
+set(TICKWELL_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/tickwell)
+
+# The version is set once, in project(); the changelog and the AppStream
+# releases record each version by hand, so a version without its entry there
+# stops the configuration rather than shipping a package that contradicts
+# itself.
+file(STRINGS ${TICKWELL_PACKAGING_DIR}/changelog TICKWELL_CHANGELOG_TOP LIMIT_COUNT 1)
+if(NOT TICKWELL_CHANGELOG_TOP MATCHES "^tickwell \\(${PROJECT_VERSION}\\) ")
+  message(FATAL_ERROR "packaging/debian/changelog begins with '${TICKWELL_CHANGELOG_TOP}': "
+                      "its first entry must be for version ${PROJECT_VERSION}")
+endif()
+file(READ ${TICKWELL_DESKTOP_DIR}/tickwell.metainfo.xml TICKWELL_METAINFO)
+if(NOT TICKWELL_METAINFO MATCHES "<releases>[ \t\r\n]*<release version=\"${PROJECT_VERSION}\"")
+  message(FATAL_ERROR "tickwell.metainfo.xml: the first release must be version ${PROJECT_VERSION}")
+endif()
 
 install(FILES ${TICKWELL_DESKTOP_DIR}/tickwell.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${TICKWELL_DESKTOP_DIR}/tickwell.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
@@ -20,6 +37,36 @@ foreach(size IN LISTS TICKWELL_ICON_SIZES)
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 
+# Manual pages and the changelog are installed compressed, as Debian wants
+# them (gzip -9n: the same bytes from every build). The manual pages take the
+# version from project().
+find_program(TICKWELL_GZIP gzip REQUIRED)
+set(TICKWELL_COMPRESSED)
+function(tickwell_compress source output)
+  get_filename_component(plain ${output} NAME_WLE)
+  get_filename_component(folder ${output} DIRECTORY)
+  set(plain ${CMAKE_BINARY_DIR}/compressed/${plain})
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/compressed ${folder}
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${plain}
+    COMMAND ${TICKWELL_GZIP} -9nf ${plain}
+    COMMAND ${CMAKE_COMMAND} -E rename ${plain}.gz ${output}
+    DEPENDS ${source}
+    VERBATIM)
+  set(TICKWELL_COMPRESSED ${TICKWELL_COMPRESSED} ${output} PARENT_SCOPE)
+endfunction()
+
+foreach(page src/tickwell.1 cli/tickwell-log.1)
+  get_filename_component(name ${page} NAME)
+  configure_file(${CMAKE_SOURCE_DIR}/${page} ${CMAKE_BINARY_DIR}/man/${name} @ONLY)
+  tickwell_compress(${CMAKE_BINARY_DIR}/man/${name} ${CMAKE_BINARY_DIR}/man/${name}.gz)
+  install(FILES ${CMAKE_BINARY_DIR}/man/${name}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endforeach()
+# A native package's changelog is changelog.gz.
+tickwell_compress(${TICKWELL_PACKAGING_DIR}/changelog ${CMAKE_BINARY_DIR}/doc/changelog.gz)
+install(FILES ${CMAKE_BINARY_DIR}/doc/changelog.gz ${TICKWELL_PACKAGING_DIR}/copyright DESTINATION ${TICKWELL_DOC_DIR})
+add_custom_target(tickwell_docs ALL DEPENDS ${TICKWELL_COMPRESSED})
+
 # The Debian package: cpack in the build directory (or tools/package) makes it.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tickwell)
@@ -32,7 +79,8 @@ labelled timers, one running at a time, and shows a small floating timer bar
 while the user is on line. Each session is added to a plain-text usage and
 billing report: a billing table per billing cycle from the log's monthly fee,
 free hours and hourly costs, the totals of every user, and one line per
-session.")
+session. The command tickwell-log keeps the same logs without a display.")
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -41,4 +89,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt loads the SVG pictures through plugins, which dpkg-shlibdeps cannot see.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
+# View Log opens the report through the desktop's opener, xdg-open, when
+# tickwell.ini names no viewer.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 include(CPack)

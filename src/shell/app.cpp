@@ -335,8 +335,17 @@ int RunTickwell(int argc, char* argv[]) {
 
   const TCommandLine commandLine = ParseCommandLine(QApplication::arguments().mid(1));
   TStartOptions options;
-  options.HomeDir = ProgramHomeDir(QCoreApplication::applicationDirPath().toStdString(),
-                                   QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
+  // The desktop's folders, named after the program alone; until they were
+  // used, everything lived in Qt's data folder of organisation and program,
+  // from where it moves over at the first start.
+  const std::string dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString();
+  const TProgramDirs dirs =
+      ProgramDirs(QCoreApplication::applicationDirPath().toStdString(),
+                  QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString() + "/tickwell",
+                  dataHome + "/tickwell");
+  if (!dirs.Portable) MoveOldHomeFiles(dataHome + "/Tickwell/Tickwell", dirs);
+  options.HomeDir = dirs.Data;
+  options.SettingsDir = dirs.Settings;
   options.LogArgument = commandLine.LogArgument;
   options.Minimized = commandLine.Minimized;
 

@@ -418,7 +418,9 @@ void TMainDlg::CreateMenus() {
 void TMainDlg::FormCreate(const TStartOptions& options) {
   StartMinimized_ = options.Minimized;
   Clock_.SetTimerVal();
-  State_.SettingsPath = HomeDir_ + "/tickwell.ini";
+  // Options that name no settings folder keep the settings beside
+  // default.log, as a portable installation does.
+  State_.SettingsPath = (options.SettingsDir.empty() ? HomeDir_ : options.SettingsDir) + "/tickwell.ini";
   State_.LogPath = HomeDir_ + "/default.log";
 
   TSettings defaults;

@@ -57,7 +57,8 @@ struct TShellServices {
 
 // What the start of the program decides before the windows exist.
 struct TStartOptions {
-  std::string HomeDir;      // where tickwell.ini, default.log and the file dialogs live
+  std::string HomeDir;      // where default.log, the waiting session and the file dialogs live
+  std::string SettingsDir;  // where tickwell.ini lives; empty: HomeDir
   std::string LogArgument;  // the command line's log, empty when none was given
   bool Minimized = false;   // --minimized
 };

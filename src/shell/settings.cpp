@@ -14,6 +14,10 @@ namespace {
 
 constexpr int MaxUserNameChars = 63;
 constexpr const char* SettingsFileName = "tickwell.ini";
+constexpr const char* LogFileKey = "LogFile";
+// The waiting session's file and the section that names its log (journal.cpp).
+constexpr const char* PendingFileName = "tickwell.pending";
+constexpr const char* PendingSection = "Session";
 
 std::string UserKey(std::size_t n) { return "S" + std::to_string(n); }
 
@@ -46,6 +50,11 @@ bool CanWriteInto(const std::string& dir) {
 // /usr/bin, a user's ~/.local/bin), so it is no portable home.
 bool IsInstalledProgramDir(const std::string& dir) {
   return FileExists(dir + "/../share/applications/tickwell.desktop");
+}
+
+bool IsPortableHome(const std::string& exeDir) {
+  if (FileExists(exeDir + "/" + SettingsFileName)) return true;
+  return CanWriteInto(exeDir) && !IsInstalledProgramDir(exeDir);
 }
 
 }  // namespace
@@ -111,9 +120,65 @@ TPoint PlaceMainWindow(int top, int left, TSize outer, TSize screen) {
 
 std::string ProgramHomeDir(const std::string& executableDir, const std::string& dataDir) {
   const std::string exeDir = WithoutTrailingSeparator(executableDir);
-  if (FileExists(exeDir + "/" + SettingsFileName)) return exeDir;
-  if (CanWriteInto(exeDir) && !IsInstalledProgramDir(exeDir)) return exeDir;
+  if (IsPortableHome(exeDir)) return exeDir;
   const std::string home = WithoutTrailingSeparator(dataDir);
   QDir().mkpath(QString::fromStdString(home));
   return home;
+}
+
+TProgramDirs ProgramDirs(const std::string& executableDir, const std::string& configDir, const std::string& dataDir) {
+  const std::string exeDir = WithoutTrailingSeparator(executableDir);
+  if (IsPortableHome(exeDir)) return {exeDir, exeDir, true};
+  TProgramDirs dirs{WithoutTrailingSeparator(configDir), WithoutTrailingSeparator(dataDir), false};
+  QDir().mkpath(QString::fromStdString(dirs.Settings));
+  QDir().mkpath(QString::fromStdString(dirs.Data));
+  return dirs;
+}
+
+int MoveOldHomeFiles(const std::string& oldDir, const TProgramDirs& dirs) {
+  const QString oldPath = QString::fromStdString(WithoutTrailingSeparator(oldDir));
+  const QFileInfo oldInfo(oldPath);
+  if (!oldInfo.isDir() || oldInfo.isSymLink()) return 0;
+  // On a file system that ignores case the old folder may be the new one.
+  const QString canonicalOld = oldInfo.canonicalFilePath();
+  for (const std::string& dir : {dirs.Settings, dirs.Data})
+    if (QFileInfo(QString::fromStdString(dir)).canonicalFilePath() == canonicalOld) return 0;
+
+  int moved = 0;
+  const QFileInfoList files = QDir(oldPath).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+  for (const QFileInfo& file : files) {
+    const std::string& dir = file.fileName() == SettingsFileName ? dirs.Settings : dirs.Data;
+    const QString target = QString::fromStdString(dir) + "/" + file.fileName();
+    // A link is moved as a link, never followed.
+    if (QFileInfo(target).exists() || QFileInfo(target).isSymLink()) continue;
+    if (QFile::rename(file.filePath(), target)) ++moved;
+  }
+
+  // Both files keep their log as a full path, which may lie in the old folder:
+  // it follows a log that has moved, and only that (a log whose new place was
+  // taken is still where the path says).
+  const std::string oldPrefix = oldPath.toStdString() + "/";
+  const auto followLog = [&](const std::string& path, std::string_view section) {
+    if (!FileExists(path)) return;
+    TIniFile ini(path);
+    const std::string log = ini.ReadString(section, LogFileKey, "");
+    if (log.compare(0, oldPrefix.size(), oldPrefix) != 0) return;
+    const std::string name = log.substr(oldPrefix.size());
+    const std::string newLog = dirs.Data + "/" + name;
+    if (name.find('/') != std::string::npos || FileExists(log) || !FileExists(newLog)) return;
+    ini.WriteString(section, LogFileKey, newLog);
+    try {
+      ini.UpdateFile();
+    } catch (const EInOutError&) {
+      // The file keeps the old path; File > Open Log finds the log at its new place.
+    }
+  };
+  if (moved > 0) {
+    followLog(dirs.Settings + "/" + SettingsFileName, "Tickwell");
+    followLog(dirs.Data + "/" + PendingFileName, PendingSection);
+  }
+
+  QDir().rmdir(oldPath);
+  QDir().rmdir(QFileInfo(oldPath).path());
+  return moved;
 }

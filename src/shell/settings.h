@@ -45,3 +45,27 @@ TPoint PlaceMainWindow(int top, int left, TSize outer, TSize screen);
 // (the per-user data directory), created when needed. Both end without a
 // separator.
 std::string ProgramHomeDir(const std::string& executableDir, const std::string& dataDir);
+
+// The folders of the program's files: tickwell.ini in Settings; default.log,
+// the waiting session and the file dialogs' start in Data.
+struct TProgramDirs {
+  std::string Settings;
+  std::string Data;
+  bool Portable = false;  // both are the executable's directory
+};
+
+// A portable installation (ProgramHomeDir takes the executable's directory)
+// keeps everything there; otherwise the settings go to configDir and the rest
+// to dataDir (the desktop's $XDG_CONFIG_HOME/tickwell and
+// $XDG_DATA_HOME/tickwell), each created when needed.
+TProgramDirs ProgramDirs(const std::string& executableDir, const std::string& configDir, const std::string& dataDir);
+
+// Moves the files of oldDir, the one folder that held everything before the
+// desktop's folders were used, into dirs: tickwell.ini into Settings, every
+// other file into Data. A file whose new place is taken stays where it is.
+// The current log in tickwell.ini and the waiting session's log, when they
+// name a file of oldDir that has moved, then name it at its new place. oldDir,
+// and its parent when that is left empty, are removed once empty, so the move
+// happens once.
+// Returns the number of files moved.
+int MoveOldHomeFiles(const std::string& oldDir, const TProgramDirs& dirs);

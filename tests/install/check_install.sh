@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # check_install.sh BUILD_DIR PREFIX: installs the build into PREFIX and checks
-# that the programs, the manual page, the desktop entry, metadata and icons are where a desktop
-# looks for them.
+# that the programs, the manual pages, the copyright file and changelog, the desktop entry,
+# metadata and icons are where a desktop and man look for them.
 set -euo pipefail
 build=$1
 prefix=$2
@@ -15,7 +15,17 @@ desktop=$share/applications/tickwell.desktop
 [ -f "$desktop" ] || fail "no desktop entry at $desktop"
 [ -f "$share/metainfo/tickwell.metainfo.xml" ] || fail "no AppStream metadata"
 [ -x "$prefix/bin/tickwell-log" ] || fail "no command-line tool at $prefix/bin/tickwell-log"
-[ -f "$share/man/man1/tickwell-log.1" ] || fail "no manual page for tickwell-log"
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+for page in tickwell tickwell-log; do
+  # Compressed, as Debian wants manual pages, and of the project's version.
+  man=$share/man/man1/$page.1.gz
+  [ -f "$man" ] || fail "no manual page for $page"
+  head=$(gzip -dc "$man" | head -1) || fail "$man is not compressed"
+  [[ "$head" == *"\"Tickwell $version\""* ]] || fail "the manual page of $page is not of version $version: $head"
+done
+[ -f "$share/doc/tickwell/copyright" ] || fail "no copyright file"
+gzip -dc "$share/doc/tickwell/changelog.gz" | head -1 | grep -q "^tickwell ($version) " ||
+  fail "the changelog's first entry is not for version $version"
 
 # The desktop entry starts the installed program and names the installed icon.
 exec_line=$(sed -n 's/^Exec=//p' "$desktop")
@@ -35,4 +45,4 @@ for size in 16 32 48 64 128 256; do
   read -r width height < <(od -An -tu1 -j16 -N8 "$png" | awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}')
   [ "$width" = "$size" ] && [ "$height" = "$size" ] || fail "the ${size}x${size} icon is ${width}x${height}"
 done
-echo "installed into $prefix: programs, manual page, desktop entry, metadata, icons"
+echo "installed into $prefix: programs, manual pages, copyright, changelog, desktop entry, metadata, icons"

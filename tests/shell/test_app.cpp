@@ -61,10 +61,10 @@ class TProgramRun {
   QString SocketPath() const { return Socket; }
   QString InBin(const QString& name) const { return Bin + "/" + name; }
 
-  void StartIn(QProcess& process) {
+  void StartIn(QProcess& process, const QStringList& arguments = {}) {
     process.setProcessEnvironment(Environment);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(Program, {});
+    process.start(Program, arguments);
   }
 
   // Started, its log created (the parameter file is written last) and its
@@ -383,6 +383,69 @@ class TestApp : public QObject {
     QVERIFY(first.waitForFinished(20000));
     QCOMPARE(first.exitCode(), 0);
     QVERIFY(!QFileInfo(run.Socket).exists());
+  }
+
+  // tickwell.ini is read from, and its path kept for the save at close in,
+  // the settings folder the start names; the first log is in the home folder
+  // all the same. A start that names none keeps the settings beside the log.
+  void settingsLiveInTheSettingsFolder_data() {
+    QTest::addColumn<bool>("apart");
+    QTest::addRow("a settings folder of their own") << true;
+    QTest::addRow("none named") << false;
+  }
+  void settingsLiveInTheSettingsFolder() {
+    QFETCH(bool, apart);
+    QTemporaryDir config;
+    TStartOptions options;
+    if (apart) options.SettingsDir = config.path().toStdString();
+    const std::string settings = apart ? config.filePath("tickwell.ini").toStdString() : F->InHome("tickwell.ini");
+    WriteFileBytes(settings, "[Tickwell]\r\nUserName=Lee\r\n");
+    TTickwellApp& app = F->Start(options);
+    QCOMPARE(app.State().SettingsPath, settings);
+    QCOMPARE(app.MainDlg().UserName(), std::string("Lee"));
+    QCOMPARE(app.State().LogPath, F->InHome("default.log"));
+    QVERIFY(FileExists(F->InHome("default.log")));
+    QCOMPARE(FileExists(F->InHome("tickwell.ini")), !apart);
+  }
+
+  // An installed copy (the desktop entry beside its bin directory) keeps its
+  // settings in the desktop's configuration folder and its logs in its data
+  // folder; what the one folder of earlier versions held moves there at the
+  // first start. The new log named on the command line is created there too,
+  // and its parameter file, written last, tells that the start is complete.
+  void installedProgramMovesTheOldFolderToTheDesktopsFolders() {
+    TProgramRun run;
+    QVERIFY(run.Copied);
+    const QString root = run.Root.path();
+    QVERIFY(QDir().mkpath(root + "/share/applications"));
+    WriteFileBytes((root + "/share/applications/tickwell.desktop").toStdString(), "[Desktop Entry]\n");
+    const QString config = root + "/config", data = root + "/data", old = data + "/Tickwell/Tickwell";
+    run.Environment.insert("XDG_CONFIG_HOME", config);
+    run.Environment.insert("XDG_DATA_HOME", data);
+    QVERIFY(QDir().mkpath(old));
+    const std::string log = ReadFileBytes(TICKWELL_TEST_DATA "/three_sessions_by_date.log");
+    WriteFileBytes((old + "/june.log").toStdString(), log);
+    WriteFileBytes((old + "/tickwell.ini").toStdString(),
+                   "[Tickwell]\r\nLogFile=" + (old + "/june.log").toStdString() + "\r\nUserName=Pat\r\n");
+
+    QProcess program;
+    const QString july = data + "/tickwell/july.log";
+    run.StartIn(program, {july});
+    QVERIFY(program.waitForStarted(10000));
+    QVERIFY(QTest::qWaitFor([&] { return QFile::exists(data + "/tickwell/july.lgi"); }, 20000));
+    program.terminate();
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitCode(), 0);
+
+    QCOMPARE(ReadFileBytes((data + "/tickwell/june.log").toStdString()), log);
+    QVERIFY(QFile::exists(july));
+    const TIniFile settings((config + "/tickwell/tickwell.ini").toStdString());
+    QCOMPARE(settings.ReadString("Tickwell", "LogFile", ""), july.toStdString());
+    QCOMPARE(settings.ReadString("Tickwell", "UserName", ""), std::string("Pat"));
+    QVERIFY(!QFileInfo::exists(data + "/Tickwell"));
+    QVERIFY(!QFileInfo::exists(data + "/tickwell/tickwell.ini"));
+    QVERIFY(!QFileInfo::exists(run.InBin("tickwell.ini")));
+    QVERIFY(!QFileInfo::exists(run.InBin("default.log")));
   }
 
   // Someone else listening at the socket's path is not a running copy: this

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <climits>
 
 #include "../support/filekinds.h"
@@ -384,6 +385,160 @@ class TestSettings : public QObject {
     QVERIFY(chmod(path.c_str(), 0444) == 0);
     QVERIFY(!SaveSettings(path, StartValues()));
     QCOMPARE(ReadFileBytes(path), std::string("[Main]\r\nTop=1\r\n"));
+  }
+
+  void PortableProgramKeepsEverythingBesideIt() {
+    QTemporaryDir root;
+    const std::string exeDir = root.filePath("stick").toStdString();
+    QVERIFY(QDir().mkpath(QString::fromStdString(exeDir)));
+    const TProgramDirs dirs = ProgramDirs(exeDir + "/", root.filePath("config/tickwell").toStdString(),
+                                          root.filePath("data/tickwell").toStdString());
+    QCOMPARE(dirs.Settings, exeDir);
+    QCOMPARE(dirs.Data, exeDir);
+    QVERIFY(dirs.Portable);
+    QVERIFY(!QFileInfo::exists(root.filePath("config")));
+    QVERIFY(!QFileInfo::exists(root.filePath("data")));
+  }
+
+  void InstalledProgramUsesTheDesktopsFolders() {
+    QTemporaryDir root;
+    const std::string exeDir = root.filePath("prefix/bin").toStdString();
+    QVERIFY(QDir().mkpath(QString::fromStdString(exeDir)));
+    QVERIFY(QDir().mkpath(root.filePath("prefix/share/applications")));
+    WriteFileBytes(root.filePath("prefix/share/applications/tickwell.desktop").toStdString(), "[Desktop Entry]\n");
+    const std::string config = root.filePath("config/tickwell").toStdString();
+    const std::string data = root.filePath("data/tickwell").toStdString();
+    const TProgramDirs dirs = ProgramDirs(exeDir, config + "/", data);
+    QCOMPARE(dirs.Settings, config);
+    QCOMPARE(dirs.Data, data);
+    QVERIFY(!dirs.Portable);
+    QVERIFY(QFileInfo(QString::fromStdString(config)).isDir());
+    QVERIFY(QFileInfo(QString::fromStdString(data)).isDir());
+  }
+
+  // Each file of the old folder goes to its folder; one whose new place is
+  // taken stays, and so does the old folder that still holds it.
+  void OldFolderMovesOnce_data() {
+    QTest::addColumn<QStringList>("oldFiles");
+    QTest::addColumn<QStringList>("taken");     // "config/NAME" or "data/NAME", already there
+    QTest::addColumn<QStringList>("expected");  // where each file is afterwards
+    QTest::addColumn<int>("moved");
+    QTest::addRow("settings, logs, the waiting session")
+        << QStringList{"tickwell.ini", "default.log", "default.lgi", "tickwell.pending", "june.log.session"}
+        << QStringList{}
+        << QStringList{"config/tickwell.ini", "data/default.log", "data/default.lgi", "data/tickwell.pending",
+                       "data/june.log.session"}
+        << 5;
+    QTest::addRow("a log whose place is taken stays")
+        << QStringList{"tickwell.ini", "default.log"} << QStringList{"data/default.log"}
+        << QStringList{"config/tickwell.ini", "old/default.log"} << 1;
+    QTest::addRow("settings whose place is taken stay")
+        << QStringList{"tickwell.ini", "june.log"} << QStringList{"config/tickwell.ini"}
+        << QStringList{"old/tickwell.ini", "data/june.log"} << 1;
+    QTest::addRow("every place taken") << QStringList{"tickwell.ini"} << QStringList{"config/tickwell.ini"}
+                                       << QStringList{"old/tickwell.ini"} << 0;
+  }
+  void OldFolderMovesOnce() {
+    QFETCH(QStringList, oldFiles);
+    QFETCH(QStringList, taken);
+    QFETCH(QStringList, expected);
+    QFETCH(int, moved);
+    QTemporaryDir root;
+    const QString old = root.filePath("data/Tickwell/Tickwell");
+    const TProgramDirs dirs{root.filePath("config").toStdString(), root.filePath("data/tickwell").toStdString()};
+    const QMap<QString, QString> folders{
+        {"old", old}, {"config", QString::fromStdString(dirs.Settings)}, {"data", QString::fromStdString(dirs.Data)}};
+    for (const QString& folder : folders) QVERIFY(QDir().mkpath(folder));
+    for (const QString& name : oldFiles) WriteFileBytes((old + "/" + name).toStdString(), "old " + name.toStdString());
+    for (const QString& place : taken) {
+      const QStringList parts = place.split('/');
+      WriteFileBytes((folders[parts[0]] + "/" + parts[1]).toStdString(), "new");
+    }
+
+    QCOMPARE(MoveOldHomeFiles(old.toStdString(), dirs), moved);
+    for (const QString& place : expected) {
+      const QStringList parts = place.split('/');
+      QCOMPARE(ReadFileBytes((folders[parts[0]] + "/" + parts[1]).toStdString()), "old " + parts[1].toStdString());
+    }
+    const bool left =
+        std::any_of(expected.begin(), expected.end(), [](const QString& p) { return p.startsWith("old/"); });
+    QCOMPARE(QFileInfo::exists(old), left);
+    QCOMPARE(QFileInfo::exists(root.filePath("data/Tickwell")), left);
+    // A second start finds nothing more to move.
+    QCOMPARE(MoveOldHomeFiles(old.toStdString(), dirs), 0);
+  }
+
+  // The settings' current log and the waiting session's log are full paths:
+  // one into the old folder follows its file, any other is kept.
+  void OldFolderMoveRenamesTheLogs_data() {
+    QTest::addColumn<QString>("log");       // relative to the old folder, or absolute
+    QTest::addColumn<QString>("expected");  // relative to the new data folder, or absolute
+    QTest::addColumn<bool>("taken");        // the new data folder holds a june.log already
+    QTest::addRow("the old folder's log") << "june.log"
+                                          << "june.log" << false;
+    QTest::addRow("a log elsewhere") << "/srv/logs/june.log"
+                                     << "/srv/logs/june.log" << false;
+    QTest::addRow("a log of a folder inside") << "sub/june.log"
+                                              << "sub/june.log@old" << false;
+    QTest::addRow("a log whose new place is taken") << "june.log"
+                                                    << "june.log@old" << true;
+  }
+  void OldFolderMoveRenamesTheLogs() {
+    QFETCH(QString, log);
+    QFETCH(QString, expected);
+    QFETCH(bool, taken);
+    QTemporaryDir root;
+    const QString old = root.filePath("share/Tickwell/Tickwell");
+    const TProgramDirs dirs{root.filePath("config/tickwell").toStdString(),
+                            root.filePath("share/tickwell").toStdString()};
+    QVERIFY(QDir().mkpath(old + "/sub"));
+    QVERIFY(QDir().mkpath(QString::fromStdString(dirs.Settings)));
+    QVERIFY(QDir().mkpath(QString::fromStdString(dirs.Data)));
+    WriteFileBytes((old + "/june.log").toStdString(), "log");
+    WriteFileBytes((old + "/sub/june.log").toStdString(), "log");
+    const std::string logPath = log.startsWith('/') ? log.toStdString() : (old + "/" + log).toStdString();
+    WriteFileBytes((old + "/tickwell.ini").toStdString(), "[Tickwell]\r\nLogFile=" + logPath + "\r\nUserName=Pat\r\n");
+    WriteFileBytes((old + "/tickwell.pending").toStdString(),
+                   "[Session]\r\nUserName=Pat\r\nLogFile=" + logPath + "\r\n");
+
+    if (taken) WriteFileBytes(dirs.Data + "/june.log", "another log");
+
+    QCOMPARE(MoveOldHomeFiles(old.toStdString(), dirs), taken ? 2 : 3);
+    std::string want = expected.toStdString();
+    if (expected.endsWith("@old"))
+      want = (old + "/" + expected.chopped(4)).toStdString();
+    else if (!expected.startsWith('/'))
+      want = dirs.Data + "/" + want;
+    const TIniFile settings(dirs.Settings + "/tickwell.ini");
+    QCOMPARE(settings.ReadString("Tickwell", "LogFile", ""), want);
+    QCOMPARE(settings.ReadString("Tickwell", "UserName", ""), std::string("Pat"));
+    QCOMPARE(TIniFile(dirs.Data + "/tickwell.pending").ReadString("Session", "LogFile", ""), want);
+    // The folder inside is not moved, so the old folder stays with it.
+    QVERIFY(QFileInfo::exists(old + "/sub/june.log"));
+  }
+
+  void OldFolderMoveTakesLinksAsLinks() {
+    QTemporaryDir root;
+    const QString old = root.filePath("Tickwell/Tickwell");
+    const TProgramDirs dirs{root.filePath("config").toStdString(), root.filePath("data").toStdString()};
+    QVERIFY(QDir().mkpath(old));
+    QVERIFY(QDir().mkpath(QString::fromStdString(dirs.Settings)));
+    QVERIFY(QDir().mkpath(QString::fromStdString(dirs.Data)));
+    WriteFileBytes(root.filePath("elsewhere.log").toStdString(), "log");
+    QVERIFY(QFile::link(root.filePath("elsewhere.log"), old + "/june.log"));
+    QCOMPARE(MoveOldHomeFiles(old.toStdString(), dirs), 1);
+    const QFileInfo moved(QString::fromStdString(dirs.Data) + "/june.log");
+    QVERIFY(moved.isSymLink());
+    QCOMPARE(moved.symLinkTarget(), root.filePath("elsewhere.log"));
+    QCOMPARE(ReadFileBytes(root.filePath("elsewhere.log").toStdString()), std::string("log"));
+  }
+
+  void NoOldFolderMovesNothing() {
+    QTemporaryDir root;
+    const TProgramDirs dirs{root.filePath("config").toStdString(), root.filePath("data").toStdString()};
+    QCOMPARE(MoveOldHomeFiles(root.filePath("Tickwell/Tickwell").toStdString(), dirs), 0);
+    QVERIFY(!QFileInfo::exists(root.filePath("config")));
+    QVERIFY(QFileInfo::exists(root.path()));
   }
 
   void SaveIntoAReadOnlyDirKeepsTheOldFile() {
