@@ -1025,13 +1025,8 @@ class TSystemToolClock : public TToolClock {
   TToolMoment Moment() override {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    tm local{};
-    localtime_r(&now.tv_sec, &local);
-    const std::int64_t ms =
-        ((std::int64_t{local.tm_hour} * 60 + local.tm_min) * 60 + local.tm_sec) * 1000 + now.tv_nsec / 1000000;
     TToolMoment moment;
-    moment.Local =
-        EncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) + static_cast<double>(ms) / 86400000.0;
+    moment.Local = LocalDateTime(now.tv_sec, now.tv_nsec);
     moment.EpochSeconds = now.tv_sec;
     return moment;
   }

@@ -220,15 +220,20 @@ void DecodeTime(TDateTime value, int& hour, int& minute, int& second, int& milli
   hour = static_cast<int>(ms / 3600000);
 }
 
+TDateTime LocalDateTime(std::int64_t epochSeconds, long nanoseconds) {
+  const time_t seconds = static_cast<time_t>(epochSeconds);
+  tm local{};
+  localtime_r(&seconds, &local);
+  const std::int64_t ms =
+      ((std::int64_t{local.tm_hour} * 60 + local.tm_min) * 60 + local.tm_sec) * 1000 + nanoseconds / 1000000;
+  return EncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) +
+         static_cast<double>(ms) / static_cast<double>(MsPerDay);
+}
+
 TDateTime CurrentDateTime() {
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
-  tm local{};
-  localtime_r(&now.tv_sec, &local);
-  const std::int64_t ms =
-      ((std::int64_t{local.tm_hour} * 60 + local.tm_min) * 60 + local.tm_sec) * 1000 + now.tv_nsec / 1000000;
-  return EncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) +
-         static_cast<double>(ms) / static_cast<double>(MsPerDay);
+  return LocalDateTime(now.tv_sec, now.tv_nsec);
 }
 
 std::string FormatShortDate(TDateTime value, const TRegional& regional) {

@@ -24,6 +24,10 @@ void DecodeTime(TDateTime value, int& hour, int& minute, int& second, int& milli
 // The current local date and time of the machine.
 TDateTime CurrentDateTime();
 
+// The local date and time of a moment given in seconds and nanoseconds since
+// the epoch, as the time zone has it now.
+TDateTime LocalDateTime(std::int64_t epochSeconds, long nanoseconds);
+
 // "mm/dd/yy": two digits each, the year modulo 100.
 std::string FormatShortDate(TDateTime value, const TRegional& regional);
 // "mm/dd/yy hh:mm ": the hour 00..23 and the minute, then one blank (15 characters).
