@@ -30,7 +30,7 @@ int Print(const QByteArray& text) {
 int main(int argc, char* argv[]) {
   QStringList arguments;
   for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-  const TCommandLine commandLine = ParseCommandLine(arguments);
+  TCommandLine commandLine = ParseCommandLine(arguments);
   switch (commandLine.Action) {
     case TStartAction::Help:
       return Print(UsageText);
@@ -42,9 +42,15 @@ int main(int argc, char* argv[]) {
     case TStartAction::Run:
       break;
   }
-  // On a Wayland session the bar's place and Stay On Top need XWayland.
+  // On a Wayland session the bar's place and Stay On Top need XWayland. Qt is
+  // told on its command line, not through QT_QPA_PLATFORM, so that the
+  // programs Tickwell starts (the auto-run program, the text viewer) choose
+  // their own.
   const QString platform = ChooseQtPlatform(DisplayEnvironmentOfProcess(), commandLine.Platform);
-  if (!platform.isEmpty()) qputenv("QT_QPA_PLATFORM", platform.toLocal8Bit());
+  if (!platform.isEmpty()) {
+    commandLine.QtArguments << "-platform" << platform;
+    commandLine.Platform = platform;
+  }
   if (!DisplayAvailable(commandLine.Platform)) {
     std::fputs("tickwell: no display to show the window on (DISPLAY is not set)\n", stderr);
     return 1;
