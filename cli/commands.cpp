@@ -32,6 +32,7 @@
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "platform/textutf8.h"
+#include "platform/version.h"
 #include "shell/state.h"
 #include "timing/barplace.h"
 
@@ -71,6 +72,8 @@ const char* const UsageText =
     "      the user totals as the report computes them.\n"
     "  help, --help, -h\n"
     "      Prints this text.\n"
+    "  --version\n"
+    "      Prints the program's name and version.\n"
     "\n"
     "Options take their value as the next argument or after '='; '--' ends the\n"
     "options.\n"
@@ -983,9 +986,14 @@ int RunLogTool(const std::vector<std::string>& args, TToolContext& context) {
     if (args.empty()) throw EUsageError("no command given (see tickwell-log --help)");
     const std::string& name = args.front();
     const std::vector<std::string> rest(args.begin() + 1, args.end());
-    // Help wherever it is asked for, up to the end of the options.
+    // Help or the version wherever it is asked for, up to the end of the options.
     for (const std::string& arg : args) {
       if (arg == "--") break;
+      if (arg == "--version") {
+        context.Out << Program << ' ' << TickwellVersion << '\n';
+        context.Out.flush();
+        return context.Out ? ExitDone : Fail(context, "cannot write to standard output", ExitFailed);
+      }
       if (arg == "--help" || arg == "-h" || (&arg == &args.front() && arg == "help")) {
         context.Out << UsageText;
         context.Out.flush();

@@ -65,9 +65,22 @@ void TLogFileCommands::NewLogFile() {
 void TLogFileCommands::OpenLog() {
   PendingSessionQuestion();
   const auto path = FileDialog.Execute(DialogSetup("Tickwell - Open Log File", true));
-  if (!path) return;
-  if (!Log.Host.LoadLogParams(*path))
-    Log.Messages.Error(Caption, FitName("An error occurred opening ", *path, "", MaxMessageChars));
+  if (path) LoadLog(*path);
+}
+
+void TLogFileCommands::OpenNamedLog(const std::string& path) {
+  PendingSessionQuestion();
+  // The file dialog takes only a log that is there; so does this.
+  if (!QFileInfo(QString::fromStdString(path)).isFile()) {
+    Log.Messages.Error(Caption, FitName("An error occurred opening ", path, "", MaxMessageChars));
+    return;
+  }
+  LoadLog(path);
+}
+
+void TLogFileCommands::LoadLog(const std::string& path) {
+  if (!Log.Host.LoadLogParams(path))
+    Log.Messages.Error(Caption, FitName("An error occurred opening ", path, "", MaxMessageChars));
 }
 
 void TLogFileCommands::RemoveLog() {

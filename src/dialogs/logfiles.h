@@ -18,6 +18,9 @@ struct TLogFileCommands {
 
   void NewLogFile();
   void OpenLog();
+  // Open Log with path in the file dialog's place: the log a second start
+  // of the program handed over.
+  void OpenNamedLog(const std::string& path);
   // The chosen log and its parameter file go to the desktop's trash (deleted
   // where there is none); never the current log.
   void RemoveLog();
@@ -27,4 +30,5 @@ struct TLogFileCommands {
 
  private:
   void PendingSessionQuestion();
+  void LoadLog(const std::string& path);
 };

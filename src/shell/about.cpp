@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "dialogs/dialogkit.h"
+#include "platform/version.h"
 #include "shell/maindlg.h"
 
 namespace {
@@ -58,7 +59,7 @@ void TAboutBox::CreateControls() {
   ProductName_->move(110, 12);
   ProductName_->adjustSize();
 
-  Version_ = new QLabel("Version 2.0", Panel1_);
+  Version_ = new QLabel(QString("Version ") + TickwellVersion, Panel1_);
   Version_->setObjectName("Version");
   Version_->setFont(ProgramFontOf(17, true));
   Version_->move(110, 50);

@@ -19,32 +19,24 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "dialogs/autorun.h"
 #include "dialogs/dialogkit.h"
 #include "dialogs/svcfees.h"
+#include "platform/paths.h"
 #include "platform/regional.h"
 #include "platform/ticks.h"
 #include "shell/about.h"
+#include "shell/display.h"
 #include "shell/helpwindow.h"
 #include "shell/journal.h"
 #include "shell/programstyle.h"
 #include "shell/qtservices.h"
 #include "shell/settings.h"
 #include "timing/timerbar.h"
-
-TCommandLine ParseCommandLine(const QStringList& arguments) {
-  TCommandLine commandLine;
-  for (const QString& argument : arguments) {
-    if (argument == "--minimized") {
-      commandLine.Minimized = true;
-      continue;
-    }
-    commandLine.LogArgument = argument.toStdString();
-    break;
-  }
-  return commandLine;
-}
 
 TTickwellApp::TTickwellApp(TShellServices services, const TStartOptions& options) {
   MainDlg_ = std::make_unique<TMainDlg>(State_, services, options);
@@ -95,6 +87,32 @@ void TTickwellApp::BringToTop() {
   }
 }
 
+void TTickwellApp::OpenHandedLog(const std::string& logPath) {
+  BringToTop();
+  WaitingLog_ = logPath;
+  if (WaitingLogTimer_ == nullptr) {
+    WaitingLogTimer_ = new QTimer(MainDlg_.get());
+    WaitingLogTimer_->setInterval(250);
+    QObject::connect(WaitingLogTimer_, &QTimer::timeout, MainDlg_.get(), [this] { OpenWaitingLog(); });
+  }
+  // After the socket's event, from the event loop, as a menu command runs.
+  QTimer::singleShot(0, MainDlg_.get(), [this] { OpenWaitingLog(); });
+}
+
+void TTickwellApp::OpenWaitingLog() {
+  if (WaitingLog_.empty()) return;
+  // File > Open Log is out of reach while the bar is up (a session runs) or
+  // a dialog or message is open: the log waits for the main window.
+  if (!MainDlg_->isVisible() || QApplication::activeModalWidget() != nullptr) {
+    WaitingLogTimer_->start();
+    return;
+  }
+  WaitingLogTimer_->stop();
+  const std::string logPath = std::exchange(WaitingLog_, {});
+  MainDlg_->BringToFront();
+  MainDlg_->OpenHandedLog(logPath);
+}
+
 bool TTickwellApp::EndWithoutQuestion() { return MainDlg_->FormClose(false); }
 
 // --- one running copy ------------------------------------------------------
@@ -118,6 +136,9 @@ bool PeerIsThisUser(int fd) {
   return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0 && length == sizeof(peer) &&
          peer.uid == ::getuid();
 }
+
+// A request holds a path of at most PATH_MAX bytes in base64.
+constexpr qsizetype MaxRequestBytes = 16384;
 
 // Waits up to timeoutMs for fd to be ready for events; false on a timeout or an error.
 bool WaitFor(int fd, short events, int timeoutMs) {
@@ -181,7 +202,23 @@ QString TSingleInstance::DefaultSocketPath() {
 
 bool TSingleInstance::Listening() const { return Server_ >= 0; }
 
-bool TSingleInstance::AskRunningCopy() {
+QByteArray MakeRequest(const std::string& logPath) {
+  if (logPath.empty()) return "raise\n";
+  return "open " + QByteArray::fromStdString(logPath).toBase64() + "\n";
+}
+
+TRequest ParseRequest(const QByteArray& line) {
+  if (line == "raise") return {true, {}};
+  if (!line.startsWith("open ")) return {};
+  const auto decoded = QByteArray::fromBase64Encoding(line.mid(5), QByteArray::AbortOnBase64DecodingErrors);
+  // A full path or nothing: a name without its folder would be taken from
+  // this copy's current directory, not the one the second start was given it in.
+  const QByteArray& path = decoded.decoded;
+  if (!decoded || path.isEmpty() || !path.startsWith('/') || path.contains('\0')) return {};
+  return {true, path.toStdString()};
+}
+
+bool TSingleInstance::AskRunningCopy(const QByteArray& request) {
   sockaddr_un address{};
   if (!SocketAddress(SocketPath_, address)) return false;
   const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
@@ -195,9 +232,10 @@ bool TSingleInstance::AskRunningCopy() {
   }
   connected = connected && PeerIsThisUser(fd);
   if (connected) {
-    static const char request[] = "raise\n";
+    // A path is a few kilobytes at most: the socket's buffer takes it whole.
     if (WaitFor(fd, POLLOUT, 1000)) {
-      [[maybe_unused]] const ssize_t sent = ::send(fd, request, sizeof(request) - 1, MSG_NOSIGNAL);
+      [[maybe_unused]] const ssize_t sent =
+          ::send(fd, request.constData(), static_cast<std::size_t>(request.size()), MSG_NOSIGNAL);
     }
     // A copy that is still starting answers later or not at all; this one
     // ends either way.
@@ -227,14 +265,15 @@ bool TSingleInstance::Listen() {
   return true;
 }
 
-bool TSingleInstance::Acquire() {
+bool TSingleInstance::Acquire(const std::string& handedLog) {
   // Without a private folder there is no socket that only this user's
   // copies could reach: the program runs without the check.
   if (SocketPath_.isEmpty()) return true;
-  if (AskRunningCopy()) return false;
+  const QByteArray request = MakeRequest(handedLog);
+  if (AskRunningCopy(request)) return false;
   if (!Listen()) {
     // Another copy may have begun listening a moment ago.
-    if (AskRunningCopy()) return false;
+    if (AskRunningCopy(request)) return false;
     ::unlink(SocketPath_.constData());
     if (!Listen()) {
       // No lock to be had: the program runs all the same rather than not at all.
@@ -255,21 +294,37 @@ void TSingleInstance::ServeConnection() {
       continue;
     }
     auto* notifier = new QSocketNotifier(client, QSocketNotifier::Read, this);
-    connect(notifier, &QSocketNotifier::activated, this, [this, notifier, client] {
-      char buffer[256];
-      const ssize_t got = ::recv(client, buffer, sizeof(buffer), 0);
-      if (got < 0 && (errno == EAGAIN || errno == EINTR)) return;
-      if (got > 0 && QByteArray(buffer, static_cast<int>(got)).contains("raise")) {
-        emit ActivationRequested();
-        static const char answer[] = "ok\n";
-        [[maybe_unused]] const ssize_t sent = ::send(client, answer, sizeof(answer) - 1, MSG_NOSIGNAL);
-        return;
-      }
-      if (got > 0) return;
-      // The other side has gone.
+    auto received = std::make_shared<QByteArray>();
+    const auto finish = [notifier, client] {
       notifier->setEnabled(false);
       notifier->deleteLater();
       ::close(client);
+    };
+    connect(notifier, &QSocketNotifier::activated, this, [this, received, finish, client] {
+      char buffer[4096];
+      const ssize_t got = ::recv(client, buffer, sizeof(buffer), 0);
+      if (got < 0 && (errno == EAGAIN || errno == EINTR)) return;
+      if (got <= 0) {
+        // The other side has gone.
+        finish();
+        return;
+      }
+      received->append(buffer, static_cast<qsizetype>(got));
+      const qsizetype end = received->indexOf('\n');
+      if (end < 0) {
+        // No request is this long: the connection is dropped unanswered.
+        if (received->size() > MaxRequestBytes) finish();
+        return;
+      }
+      const TRequest request = ParseRequest(received->left(end));
+      received->clear();
+      if (!request.Valid) {
+        finish();
+        return;
+      }
+      static const char answer[] = "ok\n";
+      [[maybe_unused]] const ssize_t sent = ::send(client, answer, sizeof(answer) - 1, MSG_NOSIGNAL);
+      emit ActivationRequested(request.LogPath);
     });
   }
 }
@@ -313,10 +368,36 @@ void ScheduleScreenshot(TTickwellApp& app, THelpWindow& help, const QString& win
   });
 }
 
+// On native Wayland the first showing of the bar says once what the session
+// does not allow it, after the bar is up.
+class TWaylandNotice : public QObject {
+ public:
+  TWaylandNotice(IMessages& messages, QObject* parent) : QObject(parent), Messages_(messages) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show) {
+      watched->removeEventFilter(this);
+      QTimer::singleShot(0, this, [this] { Messages_.Information("Tickwell", WaylandLimitsText); });
+    }
+    return false;
+  }
+
+ private:
+  IMessages& Messages_;
+};
+
 }  // namespace
 
-int RunTickwell(int argc, char* argv[]) {
-  QApplication application(argc, argv);
+int RunTickwell(const char* program, const TCommandLine& commandLine) {
+  // Qt sees its own options only: never the log's name, nor a word after "--".
+  std::vector<QByteArray> qtArguments{QByteArray(program)};
+  for (const QString& argument : commandLine.QtArguments) qtArguments.push_back(QFile::encodeName(argument));
+  std::vector<char*> argv;
+  for (QByteArray& argument : qtArguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  int argc = static_cast<int>(qtArguments.size());
+  QApplication application(argc, argv.data());
   QApplication::setApplicationName("Tickwell");
   QApplication::setOrganizationName("Tickwell");
   QApplication::setWindowIcon(ProgramIcon());
@@ -326,14 +407,16 @@ int RunTickwell(int argc, char* argv[]) {
   // first, so only the one is loaded at start.
   QApplication::setFont(DialogFont());
 
+  // The running copy has another current directory: it is handed the full path.
+  const std::string logArgument =
+      commandLine.LogArgument.empty() ? std::string() : ExpandFileName(commandLine.LogArgument);
   TSingleInstance instance(TSingleInstance::DefaultSocketPath());
-  if (!instance.Acquire()) return 0;
+  if (!instance.Acquire(logArgument)) return 0;
 
   // The main window's close ends the program, not the last window hidden:
   // the main window is hidden while the bar is up.
   QApplication::setQuitOnLastWindowClosed(false);
 
-  const TCommandLine commandLine = ParseCommandLine(QApplication::arguments().mid(1));
   TStartOptions options;
   // The desktop's folders, named after the program alone; until they were
   // used, everything lived in Qt's data folder of organisation and program,
@@ -359,8 +442,17 @@ int RunTickwell(int argc, char* argv[]) {
   TShellServices services{messages, fileDialog, clock, ticks, screen, starter, help, RegionalFromEnvironment()};
 
   TTickwellApp app(services, options);
+  if (NativeWayland(QGuiApplication::platformName())) {
+    app.TimerBtnDlg().installEventFilter(new TWaylandNotice(messages, &app.TimerBtnDlg()));
+  }
   QObject::connect(&app.MainDlg(), &TMainDlg::Finished, &application, [] { QCoreApplication::exit(0); });
-  QObject::connect(&instance, &TSingleInstance::ActivationRequested, &application, [&app] { app.BringToTop(); });
+  QObject::connect(&instance, &TSingleInstance::ActivationRequested, &application, [&app](const std::string& logPath) {
+    if (logPath.empty()) {
+      app.BringToTop();
+    } else {
+      app.OpenHandedLog(logPath);
+    }
+  });
 
   const TTerminationSignals terminationSignals([&app](int) {
     if (app.EndWithoutQuestion()) QCoreApplication::exit(0);

@@ -6,23 +6,16 @@
 #include <memory>
 #include <string>
 
+#include "shell/commandline.h"
 #include "shell/maindlg.h"
 #include "shell/state.h"
 
 class QSocketNotifier;
+class QTimer;
 class TAboutBox;
 class TAutoRunDlg;
 class TSvcFeesDlg;
 class TTimerBtnDlg;
-
-// The command line after Qt has taken its own options out: "--minimized"
-// before the log's path starts the main window minimised; the first other
-// argument names the log. Everything after the log's path is ignored.
-struct TCommandLine {
-  std::string LogArgument;
-  bool Minimized = false;
-};
-TCommandLine ParseCommandLine(const QStringList& arguments);
 
 // The running program: the shared state and the five windows, created in the
 // order MainDlg, AboutBox, AutoRunDlg, TimerBtnDlg (SvcFeesDlg when first
@@ -41,6 +34,12 @@ class TTickwellApp {
   // The main window comes to the top: a second start asked for it.
   void BringToTop();
 
+  // A second start handed over logPath (a full path): the main window comes
+  // to the top and opens it as File > Open Log does, the pending-session
+  // question first. While a session runs or a dialog is open the log waits
+  // until the main window is free again; a later hand-over replaces it.
+  void OpenHandedLog(const std::string& logPath);
+
   // A termination signal: the settings saved without a question, no log
   // touched. True when the program may end now.
   bool EndWithoutQuestion();
@@ -53,7 +52,11 @@ class TTickwellApp {
   TTimerBtnDlg& TimerBtnDlg() { return *TimerBtnDlg_; }
 
  private:
+  void OpenWaitingLog();
+
   TSharedState State_;
+  std::string WaitingLog_;
+  QTimer* WaitingLogTimer_ = nullptr;
   std::unique_ptr<TMainDlg> MainDlg_;
   // The dialogs belong to the main window (Qt deletes them with it; the
   // main window also makes the fee dialog, when first needed); the bar is a
@@ -75,7 +78,8 @@ QString PrivateSocketFolder(const QString& runtimeDir, const QString& tempDir, c
 // One running copy per user. The running copy listens on a local socket whose
 // name holds the user's id, in a folder that only the user can enter, and
 // only the user may connect to it. A second start connects, asks for the
-// main window and ends; when the connection succeeds but no answer comes (the
+// main window (and hands over its log's full path, when it was given one) and
+// ends; when the connection succeeds but no answer comes (the
 // running copy is still starting) it ends all the same. When connecting fails
 // although the socket's file is there, a copy crashed and left it behind: it
 // is removed and this copy starts normally, so a stale file never blocks a
@@ -95,15 +99,17 @@ class TSingleInstance : public QObject {
   static QString DefaultSocketPath();
 
   // True when this copy is now the running one; false when another copy runs
-  // (it has been asked to come to the top).
-  bool Acquire();
+  // (it has been asked to come to the top, and to open handedLog when that
+  // is not empty).
+  bool Acquire(const std::string& handedLog = {});
   bool Listening() const;
 
  signals:
-  void ActivationRequested();
+  // A second start: logPath is the log it handed over, empty for none.
+  void ActivationRequested(const std::string& logPath);
 
  private:
-  bool AskRunningCopy();
+  bool AskRunningCopy(const QByteArray& request);
   bool Listen();
   void ServeConnection();
 
@@ -112,5 +118,16 @@ class TSingleInstance : public QObject {
   QSocketNotifier* ServerNotifier_ = nullptr;
 };
 
-// The program: called by main with the display already checked.
-int RunTickwell(int argc, char* argv[]);
+// What a second start sends: "raise", or "open " and the log's full path in
+// base64 (so that any byte of a name, a line break among them, arrives as it
+// was), then a line break. Empty from ParseRequest for anything else.
+QByteArray MakeRequest(const std::string& logPath);
+struct TRequest {
+  bool Valid = false;
+  std::string LogPath;
+};
+TRequest ParseRequest(const QByteArray& line);
+
+// The program: called by main with the display already checked. program is
+// argv[0]; Qt gets commandLine's QtArguments only.
+int RunTickwell(const char* program, const TCommandLine& commandLine);

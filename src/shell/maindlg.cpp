@@ -725,6 +725,11 @@ void TMainDlg::OpenLog1Click() {
   Journal_.OnUpdated();
 }
 
+void TMainDlg::OpenHandedLog(const std::string& logPath) {
+  Guarded([this, &logPath] { FileCommands_.OpenNamedLog(logPath); });
+  Journal_.OnUpdated();
+}
+
 void TMainDlg::RemoveLog1Click() {
   Guarded([this] { FileCommands_.RemoveLog(); });
 }

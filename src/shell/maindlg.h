@@ -94,6 +94,8 @@ class TMainDlg : public QMainWindow, public IClockView, public ILogHost, public 
   // restored when minimised, and a dialog open over it (Help / About, an
   // option dialog, a message) comes above it, where it was.
   void BringToFront();
+  // File > Open Log with logPath chosen: the log a second start handed over.
+  void OpenHandedLog(const std::string& logPath);
 
   // IClockView and ITimerBarHost
   std::string TimerLabel(int index) override;

@@ -23,6 +23,7 @@
 #include "log/logreader.h"
 #include "platform/inifile.h"
 #include "platform/paths.h"
+#include "platform/version.h"
 
 // The real tickwell-log, run in a temporary directory with its clock fixed.
 
@@ -165,6 +166,25 @@ class TestTickwellLog : public QObject {
     for (const char* word :
          {".B update", ".B start", ".B stop", ".B check", ".B export", ".B \\-\\-replace", "TICKWELL_LOG_NOW"})
       QVERIFY2(man.contains(word), word);
+  }
+
+  // The version is the build's, wherever it is asked for before "--".
+  void versionFromTheBuild_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addRow("alone") << QStringList{"--version"};
+    QTest::addRow("after a command") << QStringList{"update", "june.log", "--version"};
+  }
+  void versionFromTheBuild() {
+    QFETCH(QStringList, args);
+    TToolDir dir;
+    const TRun run = dir.Run(args);
+    QCOMPARE(run.Status, 0);
+    QCOMPARE(run.Out, QByteArray("tickwell-log ") + TickwellVersion + "\n");
+    QCOMPARE(run.Err, QByteArray());
+    QVERIFY(dir.Files().empty());
+    // After "--" it is a log's name, and update makes that log.
+    QCOMPARE(dir.Run({"update", "--", "--version"}).Status, 0);
+    QVERIFY(QFile::exists(dir.Dir.filePath("--version")));
   }
 
   void updateCreatesTheEmptyReport() {

@@ -272,6 +272,47 @@ class TestLogFiles : public QObject {
     QCOMPARE(ReadFileBytes(PathOf("current.log")), oldBytes);
   }
 
+  // A log named by a second start of the program: the pending-session
+  // question first, then the load Open Log does, without the file dialog; a
+  // name that is no file is refused as the dialog would refuse it.
+  void OpenNamedLog_data() {
+    QTest::addColumn<bool>("pending");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("opens");
+    QTest::addRow("no session") << false << false << "other.log" << true;
+    QTest::addRow("a session added first") << true << true << "other.log" << true;
+    QTest::addRow("a session kept pending") << true << false << "other.log" << true;
+    QTest::addRow("a missing log") << false << false << "gone.log" << false;
+    QTest::addRow("a folder") << false << false << "folder" << false;
+    QTest::addRow("a missing log after the question") << true << true << "gone.log" << false;
+  }
+  void OpenNamedLog() {
+    QFETCH(bool, pending);
+    QFETCH(bool, answer);
+    QFETCH(QString, name);
+    QFETCH(bool, opens);
+    MakeLog(PathOf("other.log"));
+    QVERIFY(QDir(Dir_->path()).mkdir("folder"));
+    if (pending) {
+      StartSession();
+      Messages_->ExpectQuestion(answer);
+    }
+    Messages_->AllowBoxes(!opens);
+    Commands_->OpenNamedLog(PathOf(name));
+
+    std::vector<TShownMessage> expected;
+    if (pending) expected.push_back({TShownMessage::Question, "Tickwell", PendingText});
+    if (!opens) expected.push_back({TShownMessage::Error, "Tickwell", "An error occurred opening " + PathOf(name)});
+    CheckShown(expected);
+    QVERIFY(Dialog_->Setups().empty());
+    QCOMPARE(State_.LogPath, opens ? PathOf(name) : PathOf("current.log"));
+    QCOMPARE(Host_->Loaded, opens ? std::vector<std::string>{PathOf(name)} : std::vector<std::string>{});
+    QCOMPARE(Sessions(PathOf("current.log")),
+             pending && answer ? std::vector<std::string>{"Kim"} : std::vector<std::string>{});
+    QCOMPARE(Cleared_, pending && answer ? 1 : 0);
+  }
+
   // Service, labels and bar stay as they are; auto-run and fees take their defaults.
   void OpenLogWithoutParameterFile() {
     WriteFileBytes(PathOf("bare.log"), ReadFileBytes(PathOf("current.log")));

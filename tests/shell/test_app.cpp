@@ -20,6 +20,7 @@
 #include "dialogs/autorun.h"
 #include "platform/inifile.h"
 #include "platform/paths.h"
+#include "platform/version.h"
 #include "shell/about.h"
 #include "shell/app.h"
 #include "shellfixture.h"
@@ -61,10 +62,19 @@ class TProgramRun {
   QString SocketPath() const { return Socket; }
   QString InBin(const QString& name) const { return Bin + "/" + name; }
 
-  void StartIn(QProcess& process, const QStringList& arguments = {}) {
+  void StartIn(QProcess& process, const QStringList& arguments = {}, const QString& workingDir = {}) {
     process.setProcessEnvironment(Environment);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    if (!workingDir.isEmpty()) process.setWorkingDirectory(workingDir);
     process.start(Program, arguments);
+  }
+
+  // The log the running copy stores as its current one when a termination
+  // signal ends it.
+  std::string StoredLogAfterTheEnd(QProcess& process) {
+    process.terminate();
+    if (!process.waitForFinished(20000) || process.exitCode() != 0) return "(did not end well)";
+    return TIniFile(InBin("tickwell.ini").toStdString()).ReadString("Tickwell", "LogFile", "");
   }
 
   // Started, its log created (the parameter file is written last) and its
@@ -101,26 +111,6 @@ class TestApp : public QObject {
     if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
     F->Destroy();
     F.reset();
-  }
-
-  void parseCommandLine_data() {
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("log");
-    QTest::addColumn<bool>("minimized");
-    QTest::addRow("none") << QStringList{} << "" << false;
-    QTest::addRow("a log") << QStringList{"june.log"} << "june.log" << false;
-    QTest::addRow("a second argument is ignored") << QStringList{"june.log", "july.log"} << "june.log" << false;
-    QTest::addRow("minimised") << QStringList{"--minimized", "june.log"} << "june.log" << true;
-    QTest::addRow("minimised without a log") << QStringList{"--minimized"} << "" << true;
-    QTest::addRow("after the log it is not an option") << QStringList{"june.log", "--minimized"} << "june.log" << false;
-  }
-  void parseCommandLine() {
-    QFETCH(QStringList, arguments);
-    QFETCH(QString, log);
-    QFETCH(bool, minimized);
-    const TCommandLine commandLine = ParseCommandLine(arguments);
-    QCOMPARE(QString::fromStdString(commandLine.LogArgument), log);
-    QCOMPARE(commandLine.Minimized, minimized);
   }
 
   // The log's parameters are loaded before the last start-up step looks at
@@ -215,6 +205,154 @@ class TestApp : public QObject {
     app.BringToTop();
     QVERIFY(!app.MainDlg().isMinimized());
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&app.MainDlg()));
+  }
+
+  // Usage and version need no display; a word the program does not know is
+  // refused on one line, before any window.
+  void helpVersionAndRefusedOptions_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("out");  // the beginning of standard output
+    QTest::addColumn<QByteArray>("err");
+    QTest::addRow("--help") << QStringList{"--help"} << 0 << QByteArray("Usage: tickwell [--minimized] [--] [LOG]\n")
+                            << QByteArray();
+    QTest::addRow("-h after a log") << QStringList{"june.log", "-h"} << 0 << QByteArray("Usage: tickwell")
+                                    << QByteArray();
+    QTest::addRow("--version") << QStringList{"--version"} << 0 << QByteArray("tickwell ") + TickwellVersion + "\n"
+                               << QByteArray();
+    QTest::addRow("an unknown option") << QStringList{"--bogus"} << 2 << QByteArray()
+                                       << QByteArray("tickwell: unknown option '--bogus' (see tickwell --help)\n");
+    QTest::addRow("a log name with a dash") << QStringList{"-x.log"} << 2 << QByteArray()
+                                            << QByteArray("tickwell: unknown option '-x.log' (see tickwell --help)\n");
+    QTest::addRow("a Qt option without its value")
+        << QStringList{"-style"} << 2 << QByteArray()
+        << QByteArray("tickwell: option '-style' needs a value (see tickwell --help)\n");
+  }
+  void helpVersionAndRefusedOptions() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, err);
+    TProgramRun run;
+    QVERIFY(run.Copied);
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) run.Environment.remove(name);
+    QProcess program;
+    program.setProcessEnvironment(run.Environment);
+    program.start(run.Program, arguments);
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), status);
+    const QByteArray printed = program.readAllStandardOutput();
+    QVERIFY2(out.isEmpty() ? printed.isEmpty() : printed.startsWith(out), printed.constData());
+    QCOMPARE(program.readAllStandardError(), err);
+    // Nothing of a run: no log, no settings, no socket.
+    QVERIFY(QDir(run.Bin).entryList(QDir::Files).size() == 1);
+    QVERIFY(!QFile::exists(run.SocketPath()));
+  }
+
+  // A second start with a log hands its full path (any bytes a name may
+  // hold) to the running copy, which opens it as File > Open Log does.
+  void secondStartHandsOverItsLog_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("name");  // the log's name in the second start's folder
+    QTest::addRow("a log") << QStringList{"june.log"} << "june.log";
+    QTest::addRow("a relative path") << QStringList{"sub/../june.log"} << "june.log";
+    QTest::addRow("odd bytes after --") << QStringList{"--", "-odd\nname\t 'ü\" \\.log"} << "-odd\nname\t 'ü\" \\.log";
+    QTest::addRow("with --minimized and a Qt option")
+        << QStringList{"--minimized", "-reverse", "june.log"} << "june.log";
+  }
+  void secondStartHandsOverItsLog() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, name);
+    TProgramRun run;
+    QVERIFY(run.Copied);
+    const QString elsewhere = run.Root.path() + "/elsewhere";
+    QVERIFY(QDir().mkpath(elsewhere + "/sub"));
+    const QString handed = elsewhere + "/" + name;
+    {
+      // A log with its parameter file, as the program writes them.
+      QFile log(handed);
+      QVERIFY(log.open(QIODevice::WriteOnly));
+      TIniFile params(ParamFileName(handed.toStdString()));
+      params.WriteString("Parameters", "Timer1", "Handed");
+      params.UpdateFile();
+    }
+    QProcess first;
+    run.StartIn(first);
+    QVERIFY(run.WaitUntilRunning(first));
+
+    QProcess second;
+    run.StartIn(second, arguments, elsewhere);
+    QVERIFY(second.waitForFinished(20000));
+    QCOMPARE(second.exitCode(), 0);
+    QCOMPARE(first.state(), QProcess::Running);
+    // A start without a log only raises the running copy; it ends once the
+    // copy has served it, so the hand-over before it has been served too.
+    QProcess third;
+    run.StartIn(third);
+    QVERIFY(third.waitForFinished(20000));
+    QCOMPARE(third.exitCode(), 0);
+    // The settings file keeps a line break as a blank; the log opened is the
+    // one named, all the same, since a mangled name would name no file and
+    // leave the first log current.
+    TIniFile scratch(run.InBin("scratch.ini").toStdString());
+    scratch.WriteString("Tickwell", "LogFile", handed.toStdString());
+    QCOMPARE(run.StoredLogAfterTheEnd(first), scratch.ReadString("Tickwell", "LogFile", ""));
+    // The second start wrote nothing of its own.
+    QVERIFY(!QFile::exists(elsewhere + "/tickwell.ini"));
+  }
+
+  // The request on the socket: a log's path of any bytes arrives whole; what
+  // is not a request, or names no full path, is none.
+  void requestRoundTrip_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addRow("raise") << "";
+    QTest::addRow("a path") << "/home/kim/june.log";
+    QTest::addRow("a line break and blanks") << "/tmp/a\nb c\td.log";
+    QTest::addRow("quotes, a backslash and letters beyond ASCII") << "/tmp/'ü\"\\ß.log";
+  }
+  void requestRoundTrip() {
+    QFETCH(QString, path);
+    const QByteArray request = MakeRequest(path.toStdString());
+    QVERIFY(request.endsWith('\n'));
+    QCOMPARE(request.count('\n'), 1);
+    const TRequest parsed = ParseRequest(request.chopped(1));
+    QVERIFY(parsed.Valid);
+    QCOMPARE(QString::fromStdString(parsed.LogPath), path);
+  }
+  void notARequest_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::addRow("empty") << QByteArray();
+    QTest::addRow("unknown") << QByteArray("quit");
+    QTest::addRow("raise with more") << QByteArray("raise now");
+    QTest::addRow("not base64") << QByteArray("open !!!");
+    QTest::addRow("no path") << QByteArray("open ");
+    QTest::addRow("a relative path") << ("open " + QByteArray("june.log").toBase64());
+    QTest::addRow("a NUL byte") << ("open " + QByteArray("/tmp/a\0b", 8).toBase64());
+  }
+  void notARequest() {
+    QFETCH(QByteArray, line);
+    QVERIFY(!ParseRequest(line).Valid);
+  }
+
+  // The handed log waits while File > Open Log is out of reach (a dialog is
+  // open) and opens once the main window is free, the last one handed winning.
+  void handedLogWaitsForAnOpenDialog() {
+    TTickwellApp& app = F->Start();
+    QVERIFY(QFile(QString::fromStdString(F->InHome("first.log"))).open(QIODevice::WriteOnly));
+    QVERIFY(QFile(QString::fromStdString(F->InHome("second.log"))).open(QIODevice::WriteOnly));
+    const std::string before = app.State().LogPath;
+    std::string whileOpen;
+    QTimer::singleShot(0, &app.AboutBox(), [&] {
+      app.OpenHandedLog(F->InHome("first.log"));
+      app.OpenHandedLog(F->InHome("second.log"));
+      QTest::qWait(300);  // longer than the wait between tries
+      whileOpen = app.State().LogPath;
+      app.AboutBox().accept();
+    });
+    app.MainDlg().AboutTickwell1Click();
+    QCOMPARE(whileOpen, before);
+    QTRY_COMPARE(app.State().LogPath, F->InHome("second.log"));
   }
 
   void secondInstanceTouchesNothing() {
