@@ -25,6 +25,7 @@
 #include "log/logparams.h"
 #include "log/logreader.h"
 #include "log/logwriter.h"
+#include "log/state.h"
 #include "platform/convert.h"
 #include "platform/format.h"
 #include "platform/inifile.h"
@@ -33,7 +34,6 @@
 #include "platform/text.h"
 #include "platform/textutf8.h"
 #include "platform/version.h"
-#include "shell/state.h"
 #include "timing/barplace.h"
 
 const char* const NowVariable = "TICKWELL_LOG_NOW";

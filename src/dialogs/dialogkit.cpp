@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <QValidator>
 
-#include "shell/programfont.h"
+#include "platform/programfont.h"
 
 namespace {
 

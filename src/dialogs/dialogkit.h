@@ -10,7 +10,7 @@ class QWidget;
 // What the option dialogs share: their font, their frame, their place on the
 // screen and the length limit of their edits.
 
-// Arial (or its stand-in, see shell/programfont.h) bold, 13 pixels high, as
+// Arial (or its stand-in, see platform/programfont.h) bold, 13 pixels high, as
 // every window of the program.
 QFont DialogFont();
 

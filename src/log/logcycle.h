@@ -4,10 +4,10 @@
 
 #include "log/logreader.h"
 #include "log/logwriter.h"
+#include "log/state.h"
 #include "platform/regional.h"
 #include "platform/savefile.h"
 #include "platform/services.h"
-#include "shell/state.h"
 
 // What the log routines need from the windows around them.
 class ILogHost {

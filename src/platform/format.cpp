@@ -224,3 +224,11 @@ char* PutElapsed(char* at, std::int32_t seconds) {
   std::memcpy(at + 4, TwoDigitTexts + 2 * s, 2);
   return at + 6;
 }
+
+std::string FormatElapsed(std::int32_t seconds) {
+  // A negative count never comes from the clock; it is shown with its sign
+  // rather than as a mix of negative fields. The longest fits a short string,
+  // so the text is built without touching the heap.
+  char buffer[MaxElapsedChars];
+  return std::string(buffer, static_cast<std::size_t>(PutElapsed(buffer, seconds) - buffer));
+}

@@ -44,3 +44,6 @@ constexpr int MaxElapsedChars = 13;
 // which has room for MaxElapsedChars characters; returns the end of what was
 // written. A negative count is written with its sign in front.
 char* PutElapsed(char* at, std::int32_t seconds);
+
+// h:mm:ss, hours not wrapped: 90000 gives 25:00:00.
+std::string FormatElapsed(std::int32_t seconds);

@@ -41,6 +41,13 @@ struct TSize {
   bool operator==(const TSize&) const = default;
 };
 
+// A place on the screen, in pixels.
+struct TPoint {
+  int Left = 0;
+  int Top = 0;
+  bool operator==(const TPoint&) const = default;
+};
+
 class IScreen {
  public:
   virtual ~IScreen() = default;

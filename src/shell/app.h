@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "log/state.h"
 #include "shell/commandline.h"
 #include "shell/maindlg.h"
-#include "shell/state.h"
 
 class QSocketNotifier;
 class QTimer;

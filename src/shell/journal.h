@@ -69,11 +69,11 @@
 #include <memory>
 #include <string>
 
+#include "log/state.h"
 #include "platform/datetime.h"
 #include "platform/regional.h"
 #include "platform/services.h"
 #include "platform/ticks.h"
-#include "shell/state.h"
 
 struct TJournal {
   TDateTime SessionStart = 0.0;

@@ -9,12 +9,12 @@
 
 #include "dialogs/logfiles.h"
 #include "log/logcycle.h"
+#include "log/state.h"
 #include "platform/regional.h"
 #include "platform/services.h"
 #include "platform/ticks.h"
 #include "shell/journal.h"
 #include "shell/qtservices.h"
-#include "shell/state.h"
 #include "timing/clock.h"
 #include "timing/timerbar.h"
 

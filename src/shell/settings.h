@@ -32,11 +32,6 @@ bool SaveSettings(const std::string& settingsPath, const TSettings& settings);
 // The main window's placement, per axis: a position is kept when at most half
 // the window lies above or left of the screen and none below or right of it;
 // otherwise that axis is centred. outer is the window's outer size.
-struct TPoint {
-  int Left = 0;
-  int Top = 0;
-  bool operator==(const TPoint&) const = default;
-};
 TPoint PlaceMainWindow(int top, int left, TSize outer, TSize screen);
 
 // Where tickwell.ini, default.log and the file dialogs live: the executable's

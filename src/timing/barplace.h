@@ -4,7 +4,6 @@
 #include <string>
 
 #include "platform/services.h"
-#include "shell/settings.h"
 
 constexpr int TimerBarWidth = 169;
 constexpr int TimerBarHeight = 56;

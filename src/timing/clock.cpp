@@ -20,14 +20,6 @@ bool IsTimerIndex(int index) { return index >= 0 && index < 4; }
 
 }  // namespace
 
-std::string FormatElapsed(std::int32_t seconds) {
-  // A negative count never comes from the clock; it is shown with its sign
-  // rather than as a mix of negative fields. The longest fits a short string,
-  // so the text is built without touching the heap.
-  char buffer[MaxElapsedChars];
-  return std::string(buffer, static_cast<std::size_t>(PutElapsed(buffer, seconds) - buffer));
-}
-
 TSessionClock::TSessionClock(TSharedState& state, ITickSource& ticks, IWindowTimer& timer, IClockView& view,
                              IClock& clock)
     : State_(state), Ticks_(ticks), Timer_(timer), View_(view), Clock_(clock) {}

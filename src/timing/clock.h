@@ -4,12 +4,10 @@
 #include <cstdint>
 #include <string>
 
+#include "log/state.h"
+#include "platform/format.h"
 #include "platform/services.h"
 #include "platform/ticks.h"
-#include "shell/state.h"
-
-// h:mm:ss, hours not wrapped: 90000 gives 25:00:00.
-std::string FormatElapsed(std::int32_t seconds);
 
 // The main window's Timer1 as the clock sees it. Ticks arrive only while it is
 // enabled and its interval is not 0; assigning a different interval restarts

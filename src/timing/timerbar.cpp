@@ -16,7 +16,7 @@
 #include <QToolButton>
 #include <QWindow>
 
-#include "shell/programfont.h"
+#include "platform/programfont.h"
 #include "timing/barkeys.h"
 #include "timing/barplace.h"
 

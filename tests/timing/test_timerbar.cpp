@@ -12,7 +12,7 @@
 #include <string>
 
 #include "../support/testservices.h"
-#include "shell/state.h"
+#include "log/state.h"
 #include "timing/barplace.h"
 #include "timing/timerbar.h"
 

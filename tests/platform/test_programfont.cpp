@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "shell/programfont.h"
+#include "platform/programfont.h"
 
 class TestProgramFont : public QObject {
   Q_OBJECT

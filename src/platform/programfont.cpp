@@ -1,4 +1,4 @@
-#include "shell/programfont.h"
+#include "platform/programfont.h"
 
 #include <array>
 
