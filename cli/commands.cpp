@@ -197,12 +197,6 @@ std::string CheckedUserName(const std::string& command, const std::string& name)
   return name;
 }
 
-int CurrentYear(IClock& clock) {
-  int year = 0, month = 0, day = 0;
-  DecodeDate(clock.Now(), year, month, day);
-  return year;
-}
-
 // The report keeps two-digit years, read back into the hundred years that end
 // ten years after the current one; a start outside them would move a century.
 void CheckStoredYear(TDateTime start, int currentYear, const std::string& what) {

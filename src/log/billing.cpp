@@ -16,13 +16,6 @@ namespace {
 constexpr std::array<const char*, 5> ReportServiceNames{"America On Line", "CompuServe", "Prodigy", "Internet",
                                                         "Other"};
 
-bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-int DaysInMonth(int year, int month) {
-  static constexpr std::array<int, 12> Days{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && IsLeapYear(year) ? 29 : Days[static_cast<std::size_t>(month - 1)];
-}
-
 // A fee text as the billing uses it: nothing when the text is empty or, in a
 // hand-edited parameter file, not a number at all. A point or a comma is its
 // decimal separator under any settings, so a parameter file written under one

@@ -23,12 +23,6 @@ TEntryTable& Table(TSharedState& state) {
   return *state.EntryTable;
 }
 
-int CurrentYear(IClock& clock) {
-  int year = 0, month = 0, day = 0;
-  DecodeDate(clock.Now(), year, month, day);
-  return year;
-}
-
 std::string InUseText(const std::string& path) {
   return ExtractFileName(path) + " is in use by another program. Nothing was written; try again in a moment.";
 }

@@ -19,13 +19,6 @@ constexpr std::int64_t UnixEpochDay = 719163;
 // stays exact and inside 64 bits.
 constexpr double MaxDays = 1.0e9;
 
-bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-int DaysInMonth(int year, int month) {
-  static constexpr int Days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && IsLeapYear(year) ? 29 : Days[month - 1];
-}
-
 // Days since 1 January 1970 in the proleptic Gregorian calendar (H. Hinnant's
 // civil-date algorithms).
 std::int64_t DaysFromCivil(std::int64_t year, int month, int day) {
@@ -209,6 +202,12 @@ void DecodeDate(TDateTime value, int& year, int& month, int& day) {
   std::int64_t fullYear = 0;
   CivilFromDays(dayNumber - UnixEpochDay, fullYear, month, day);
   year = static_cast<int>(fullYear);
+}
+
+int YearOf(TDateTime value) {
+  int year = 0, month = 0, day = 0;
+  DecodeDate(value, year, month, day);
+  return year;
 }
 
 void DecodeTime(TDateTime value, int& hour, int& minute, int& second, int& millisecond) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -9,6 +11,13 @@
 // Days since the calendar began: 1 January of year 1 is day 1, the fraction is
 // the part of the day elapsed. 0.0 means "none".
 using TDateTime = double;
+
+// The Gregorian calendar's rules; month is 1..12.
+inline bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+inline int DaysInMonth(int year, int month) {
+  constexpr std::array<int, 12> Days{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return month == 2 && IsLeapYear(year) ? 29 : Days[static_cast<std::size_t>(month - 1)];
+}
 
 // Throw EConvertError("Invalid argument to date encode") for a date or time
 // that does not exist (month 13, 30 February, hour 24, year 0 ...).
@@ -20,6 +29,8 @@ TDateTime EncodeDateTime(int year, int month, int day, int hour, int minute, int
 // so 21:05 written as a fraction comes back as 21:05:00.000.
 void DecodeDate(TDateTime value, int& year, int& month, int& day);
 void DecodeTime(TDateTime value, int& hour, int& minute, int& second, int& millisecond);
+// The calendar year of value.
+int YearOf(TDateTime value);
 
 // The current local date and time of the machine.
 TDateTime CurrentDateTime();

@@ -30,6 +30,10 @@ class IClock {
   virtual TDateTime Now() = 0;
 };
 
+// The calendar year of clock's Now: the hundred years that two-digit years are
+// read into end there.
+inline int CurrentYear(IClock& clock) { return YearOf(clock.Now()); }
+
 class TSystemClock : public IClock {
  public:
   TDateTime Now() override { return CurrentDateTime(); }

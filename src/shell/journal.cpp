@@ -125,8 +125,7 @@ TJournalRead Unreadable(std::string problem) {
 // session's lines than it did at the mark: then its report was written. A log
 // that cannot be read holds nothing here, so the session stays pending.
 bool InLogAlready(const TJournal& journal, const TRegional& regional, TDateTime now) {
-  int year = 0, month = 0, day = 0;
-  DecodeDate(now, year, month, day);
+  const int year = YearOf(now);
   const TLogEntry logged =
       LoggedEntry(MakeSessionEntry(journal.UserName, journal.SessionStart, journal.TimerSecs), regional, year);
   TSilentMessages silent;

@@ -59,6 +59,30 @@ class TestDateTime : public QObject {
     }
   }
 
+  // The calendar rules and the year of a day number against Qt's calendar,
+  // over four centuries of months, each read at its last day's evening.
+  void calendarRulesMatchQtCalendar() {
+    for (int year = 1599; year <= 2401; ++year) {
+      QCOMPARE(IsLeapYear(year), QDate::isLeapYear(year));
+      for (int month = 1; month <= 12; ++month) {
+        const int days = DaysInMonth(year, month);
+        QCOMPARE(days, QDate(year, month, 1).daysInMonth());
+        QCOMPARE(YearOf(QtDayNumber(year, month, days) + 0.999), year);
+      }
+    }
+  }
+
+  void currentYearFollowsTheClock() {
+    struct TFixedClock : IClock {
+      TDateTime Value = 0.0;
+      TDateTime Now() override { return Value; }
+    } clock;
+    clock.Value = EncodeDateTime(1999, 12, 31, 23, 59, 59);
+    QCOMPARE(CurrentYear(clock), 1999);
+    clock.Value = EncodeDate(2000, 1, 1);
+    QCOMPARE(CurrentYear(clock), 2000);
+  }
+
   void invalidEncode_data() {
     QTest::addColumn<int>("year");
     QTest::addColumn<int>("month");
