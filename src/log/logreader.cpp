@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/datetime.h"
+#include "platform/digits.h"
 #include "platform/errors.h"
 #include "platform/paths.h"
 #include "platform/savefile.h"
@@ -387,12 +388,9 @@ bool WrittenTimerBefore(const char* d, std::size_t from, std::size_t end, std::s
     scale *= 10;
   }
   if (begin == end - 6 || d[begin - 1] != ' ') return false;
-  secs = hours * 3600 + ((e[-5] - '0') * 10 + (e[-4] - '0')) * 60 + (e[-2] - '0') * 10 + (e[-1] - '0');
+  secs = hours * 3600 + ReadDigitPair(e - 5) * 60 + ReadDigitPair(e - 2);
   return true;
 }
-
-// Read byte by byte only where the eight-byte reading does not apply.
-[[maybe_unused]] int TwoDigits(const char* at) { return (at[0] - '0') * 10 + (at[1] - '0'); }
 
 // The end of text before end once the blanks before it are dropped, but not
 // below from.
@@ -475,11 +473,11 @@ bool ReadWrittenLine(std::string_view line, const TReadContext& context, TWritte
     }
     if (d[2] != dateSeparator || d[5] != dateSeparator || d[8] != ' ' || d[11] != timeSeparator || d[14] != ' ')
       return false;
-    month = TwoDigits(d);
-    day = TwoDigits(d + 3);
-    twoDigitYear = TwoDigits(d + 6);
-    hour = TwoDigits(d + 9);
-    minute = TwoDigits(d + 12);
+    month = ReadDigitPair(d);
+    day = ReadDigitPair(d + 3);
+    twoDigitYear = ReadDigitPair(d + 6);
+    hour = ReadDigitPair(d + 9);
+    minute = ReadDigitPair(d + 12);
   }
   if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59) return false;
 

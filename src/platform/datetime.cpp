@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/digits.h"
 #include "platform/errors.h"
 
 namespace {
@@ -68,22 +69,6 @@ void SplitDateTime(TDateTime value, std::int64_t& dayNumber, std::int64_t& ms) {
 
 [[noreturn]] void InvalidEncode() { throw EConvertError("Invalid argument to date encode"); }
 
-void AppendTwoDigits(std::string& text, std::int64_t value) {
-  value %= 100;
-  if (value < 0) value = -value;
-  text += static_cast<char>('0' + value / 10);
-  text += static_cast<char>('0' + value % 10);
-}
-
-// The same at a position known to have room.
-char* PutTwoDigits(char* at, std::int64_t value) {
-  value %= 100;
-  if (value < 0) value = -value;
-  *at++ = static_cast<char>('0' + value / 10);
-  *at++ = static_cast<char>('0' + value % 10);
-  return at;
-}
-
 char* PutText(char* at, std::string_view text) {
   // Separators are mostly one character, which needs no copying call.
   if (text.size() == 1) {
@@ -92,17 +77,6 @@ char* PutText(char* at, std::string_view text) {
   }
   std::memcpy(at, text.data(), text.size());
   return at + text.size();
-}
-
-// "00" to "99" one after the other.
-constexpr char TwoDigitTexts[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839404142434445464748495051525354"
-    "555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
-
-// Two digits of a value known to lie in 0 to 99.
-char* PutDigitPair(char* at, std::int64_t value) {
-  std::memcpy(at, TwoDigitTexts + 2 * value, 2);
-  return at + 2;
 }
 
 // "mm/dd/yy" of a split value. With one-character separators a date and

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <limits>
 
+#include "platform/digits.h"
 #include "platform/errors.h"
 #include "platform/text.h"
 
@@ -18,11 +19,6 @@ namespace {
 // to 1074 fraction digits, with room for the sign and the point.
 constexpr int ExactDigits = 1100;
 constexpr int MaxDecimals = 100;
-
-// "00" to "59" one after the other, for minutes and seconds.
-constexpr char TwoDigitTexts[] =
-    "000102030405060708091011121314151617181920212223242526272829"
-    "303132333435363738394041424344454647484950515253545556575859";
 
 [[noreturn]] void BadFormat(std::string_view format) {
   throw EConvertError("Format '" + std::string(format) + "' invalid or incompatible with argument");
@@ -219,10 +215,9 @@ char* PutElapsed(char* at, std::int32_t seconds) {
     at = std::to_chars(at, at + 7, h).ptr;
   }
   *at = ':';
-  std::memcpy(at + 1, TwoDigitTexts + 2 * m, 2);
+  PutDigitPair(at + 1, m);
   at[3] = ':';
-  std::memcpy(at + 4, TwoDigitTexts + 2 * s, 2);
-  return at + 6;
+  return PutDigitPair(at + 4, s);
 }
 
 std::string FormatElapsed(std::int32_t seconds) {
