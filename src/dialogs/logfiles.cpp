@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr const char* Caption = "Tickwell";
 constexpr int MaxMessageChars = 127;
 
 // Two names of one file: the same expanded text, or, when both exist, the
@@ -45,8 +44,8 @@ TFileDialogSetup TLogFileCommands::DialogSetup(const std::string& title, bool fi
 void TLogFileCommands::PendingSessionQuestion() {
   if (!(Log.State.SessionStart > 0.0)) return;
   if (!Log.Messages.Question(
-          Caption, CutText("A timer session has not been saved. Would you like to Update the current log file?",
-                           MaxMessageChars)))
+          ProgramCaption, CutText("A timer session has not been saved. Would you like to Update the current log file?",
+                                  MaxMessageChars)))
     return;
   // The command goes on whatever the update did; it reported its own failure.
   // A session it added leaves the timers as the Update Log command does.
@@ -59,7 +58,7 @@ void TLogFileCommands::NewLogFile() {
   const auto path = FileDialog.Execute(DialogSetup("Tickwell - New Log File", false));
   if (!path) return;
   if (!CreateLog(*path, Log))
-    Log.Messages.Error(Caption, FitName("An error occurred creating ", *path, "", MaxMessageChars));
+    Log.Messages.Error(ProgramCaption, FitName("An error occurred creating ", *path, "", MaxMessageChars));
 }
 
 void TLogFileCommands::OpenLog() {
@@ -72,7 +71,7 @@ void TLogFileCommands::OpenNamedLog(const std::string& path) {
   PendingSessionQuestion();
   // The file dialog takes only a log that is there; so does this.
   if (!QFileInfo(QString::fromStdString(path)).isFile()) {
-    Log.Messages.Error(Caption, FitName("An error occurred opening ", path, "", MaxMessageChars));
+    Log.Messages.Error(ProgramCaption, FitName("An error occurred opening ", path, "", MaxMessageChars));
     return;
   }
   LoadLog(path);
@@ -80,7 +79,7 @@ void TLogFileCommands::OpenNamedLog(const std::string& path) {
 
 void TLogFileCommands::LoadLog(const std::string& path) {
   if (!Log.Host.LoadLogParams(path))
-    Log.Messages.Error(Caption, FitName("An error occurred opening ", path, "", MaxMessageChars));
+    Log.Messages.Error(ProgramCaption, FitName("An error occurred opening ", path, "", MaxMessageChars));
 }
 
 void TLogFileCommands::RemoveLog() {
@@ -88,7 +87,7 @@ void TLogFileCommands::RemoveLog() {
   if (!path) return;
   const std::string& active = Log.State.LogPath;
   if (SameFile(ExpandFileName(*path), active)) {
-    Log.Messages.Error(Caption, "Can not remove the active Log File.");
+    Log.Messages.Error(ProgramCaption, "Can not remove the active Log File.");
     return;
   }
   // Failures pass in silence, and the parameter file goes even when the log

@@ -9,6 +9,7 @@
 
 #include "dialogs/dialogkit.h"
 #include "dialogs/feecheck.h"
+#include "platform/qtstrings.h"
 
 namespace {
 
@@ -38,9 +39,6 @@ QPushButton* AddButton(QWidget* parent, const char* name, const QString& text, i
   button->setGeometry(364, top, 88, 33);
   return button;
 }
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-std::string S(const QLineEdit* edit) { return edit->text().toStdString(); }
 
 }  // namespace
 
@@ -106,13 +104,13 @@ int TSvcFeesDlg::ShowModal() { return exec(); }
 
 TFeeSchedule TSvcFeesDlg::Fees() const {
   TFeeSchedule fees;
-  fees.MonFee = S(MonFee_);
-  fees.BCycle = S(BCycle_);
-  fees.ComFree = S(ComFree_);
-  fees.ComCost = S(ComCost_);
+  fees.MonFee = S(MonFee_->text());
+  fees.BCycle = S(BCycle_->text());
+  fees.ComFree = S(ComFree_->text());
+  fees.ComCost = S(ComCost_->text());
   for (std::size_t i = 0; i < 4; ++i) {
-    fees.TFree[i] = S(TFree_[i]);
-    fees.TCost[i] = S(TCost_[i]);
+    fees.TFree[i] = S(TFree_[i]->text());
+    fees.TCost[i] = S(TCost_[i]->text());
   }
   return fees;
 }

@@ -13,8 +13,6 @@
 
 namespace {
 
-const std::string Caption = "Tickwell";
-
 // Texts of these boxes that are built from a file name are cut to this.
 constexpr int MaxMessageChars = 79;
 
@@ -55,12 +53,12 @@ bool UpdateLog(const std::string& path, TLogContext& context, TUpdateFailure* fa
 
   const TLogLock lock(path, context.LockWaitMs);
   if (lock.Busy()) {
-    context.Messages.Error(Caption, InUseText(path));
+    context.Messages.Error(ProgramCaption, InUseText(path));
     return fail(TUpdateFailure::NothingWritten);
   }
   const TFileTarget target = ResolveFile(path);
   if (const std::string why = LogRefusal(path, target); !why.empty()) {
-    context.Messages.Error(Caption, why);
+    context.Messages.Error(ProgramCaption, why);
     return fail(TUpdateFailure::NothingWritten);
   }
   const std::string& file = target.Path;
@@ -74,15 +72,16 @@ bool UpdateLog(const std::string& path, TLogContext& context, TUpdateFailure* fa
     try {
       if (!ReadLog(file, table, state.EntryCount, read) && !IsBlankFile(file) &&
           !context.Messages.Question(
-              Caption, FitName("", ExtractFileName(path),
-                               " does not look like a Tickwell log. Replace it with a new log?", MaxMessageChars))) {
+              ProgramCaption,
+              FitName("", ExtractFileName(path), " does not look like a Tickwell log. Replace it with a new log?",
+                      MaxMessageChars))) {
         return fail(TUpdateFailure::NothingWritten);
       }
     } catch (const EDamagedLog& error) {
-      context.Messages.Error(Caption, error.Message());
+      context.Messages.Error(ProgramCaption, error.Message());
       return fail(TUpdateFailure::NothingWritten);
     } catch (const EInOutError& error) {
-      context.Messages.Error(Caption, error.Message());
+      context.Messages.Error(ProgramCaption, error.Message());
       return fail(TUpdateFailure::NothingWritten);
     }
     form = read.Form;
@@ -103,11 +102,12 @@ bool UpdateLog(const std::string& path, TLogContext& context, TUpdateFailure* fa
   } catch (const EInOutError& error) {
     // The report holds the session already; only its parameter file is behind.
     state.SessionStart = 0.0;
-    context.Messages.Error(Caption, error.Message());
+    context.Messages.Error(ProgramCaption, error.Message());
     return true;
   }
   if (!ok) {
-    context.Messages.Error(Caption, FitName("An error occurred writing ", ExtractFileName(path), "", MaxMessageChars));
+    context.Messages.Error(ProgramCaption,
+                           FitName("An error occurred writing ", ExtractFileName(path), "", MaxMessageChars));
     return fail(TUpdateFailure::ReportNotWritten);
   }
   state.SessionStart = 0.0;
@@ -117,18 +117,18 @@ bool UpdateLog(const std::string& path, TLogContext& context, TUpdateFailure* fa
 bool CreateLog(const std::string& path, TLogContext& context) {
   const TFileTarget target = ResolveFile(path);
   if (const std::string why = LogRefusal(path, target); !why.empty()) {
-    context.Messages.Error(Caption, why);
+    context.Messages.Error(ProgramCaption, why);
     return false;
   }
-  if (target.Exists &&
-      !context.Messages.Question(Caption, FitName("", ExtractFileName(path),
-                                                  " already exists. Do you want to overwrite it?", MaxMessageChars))) {
+  if (target.Exists && !context.Messages.Question(
+                           ProgramCaption, FitName("", ExtractFileName(path),
+                                                   " already exists. Do you want to overwrite it?", MaxMessageChars))) {
     return true;
   }
   // Taken once the question is answered, so that no other program waits on it.
   const TLogLock lock(path, context.LockWaitMs);
   if (lock.Busy()) {
-    context.Messages.Error(Caption, InUseText(path));
+    context.Messages.Error(ProgramCaption, InUseText(path));
     return false;
   }
   TSharedState& state = context.State;
@@ -139,7 +139,7 @@ bool CreateLog(const std::string& path, TLogContext& context) {
   } catch (const EInOutError& error) {
     // The report is there but not the parameters it was made with: the log
     // is not made current.
-    context.Messages.Error(Caption, error.Message());
+    context.Messages.Error(ProgramCaption, error.Message());
     return false;
   }
   context.Host.LoadLogParams(path);

@@ -22,8 +22,6 @@
 
 namespace {
 
-const std::string Caption = "Tickwell";
-
 // Only this much of a line is looked at; the rest of a longer line is skipped.
 constexpr int MaxLineChars = 255;
 
@@ -646,7 +644,7 @@ bool ReadLogText(std::string_view text, const std::string& fileName, TEntryTable
     TDateTime started = 0.0;
     const bool accepted = TryStrToDateTime(dateTime, context.Regional, context.CurrentYear, started);
     if (full) {
-      context.Messages.Error(Caption, "Too many Log File entries. Some entries may be lost.");
+      context.Messages.Error(ProgramCaption, "Too many Log File entries. Some entries may be lost.");
       continue;
     }
     if (!accepted) {
@@ -666,7 +664,7 @@ bool ReadLogText(std::string_view text, const std::string& fileName, TEntryTable
 
   for (TLogEntry& entry : read) table[static_cast<std::size_t>(count++)] = std::move(entry);
   if (count > LogAlmostFull) {
-    context.Messages.Information(Caption, "The Log File is almost full. Please open a new Log File.");
+    context.Messages.Information(ProgramCaption, "The Log File is almost full. Please open a new Log File.");
   }
   SortEntries(table, count);
   return true;

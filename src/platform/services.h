@@ -10,6 +10,9 @@
 // routines get these passed in, so a test can script a Yes or No, a chosen file
 // or a clock.
 
+// The caption of the program's windows and of its messages.
+inline constexpr char ProgramCaption[] = "Tickwell";
+
 // Modal message boxes.
 class IMessages {
  public:

@@ -378,7 +378,7 @@ class TWaylandNotice : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Show) {
       watched->removeEventFilter(this);
-      QTimer::singleShot(0, this, [this] { Messages_.Information("Tickwell", WaylandLimitsText); });
+      QTimer::singleShot(0, this, [this] { Messages_.Information(ProgramCaption, WaylandLimitsText); });
     }
     return false;
   }

@@ -24,7 +24,6 @@
 namespace {
 
 constexpr const char* Section = "Session";
-constexpr const char* Caption = "Tickwell";
 
 // A timer cannot have run longer than this in one session.
 constexpr std::int32_t MaxSessionSecs = 366 * 86400;
@@ -318,7 +317,7 @@ void TJournalKeeper::Remove() {
   }
 }
 
-void TJournalKeeper::ShowFailure(const std::string& text) { Messages_.Error(Caption, text); }
+void TJournalKeeper::ShowFailure(const std::string& text) { Messages_.Error(ProgramCaption, text); }
 
 // The handler may only do what is safe in a signal handler: it hands the
 // signal's number to the event loop through a socket.

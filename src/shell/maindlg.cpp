@@ -35,6 +35,7 @@
 #include "platform/contrast.h"
 #include "platform/inifile.h"
 #include "platform/paths.h"
+#include "platform/qtstrings.h"
 #include "platform/savefile.h"
 #include "platform/text.h"
 #include "shell/about.h"
@@ -44,12 +45,8 @@
 
 namespace {
 
-constexpr const char* Caption = "Tickwell";
 constexpr int ClientWidth = 412;
 constexpr int ClientHeight = 325;
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-std::string S(const QString& text) { return text.toStdString(); }
 
 std::int16_t To16(int value) {
   return static_cast<std::int16_t>(
@@ -200,7 +197,7 @@ TMainDlg::~TMainDlg() = default;
 
 void TMainDlg::CreateControls() {
   setObjectName("MainDlg");
-  setWindowTitle(Caption);
+  setWindowTitle(ProgramCaption);
   // A fixed single border with a system menu and a minimise box, no maximise box.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -674,9 +671,9 @@ void TMainDlg::ViewLog1Click() {
   const std::string viewer = TIniFile(State_.SettingsPath).ReadString("Tickwell", "Viewer", "");
   if (viewer.empty()) {
     if (!Services_.Starter.OpenWithDefault(State_.LogPath)) {
-      Services_.Messages.Error(Caption, "No program to show the log file was found:\n" + State_.LogPath +
-                                            "\n\nName a text viewer as Viewer in the [Tickwell] section of\n" +
-                                            State_.SettingsPath);
+      Services_.Messages.Error(ProgramCaption, "No program to show the log file was found:\n" + State_.LogPath +
+                                                   "\n\nName a text viewer as Viewer in the [Tickwell] section of\n" +
+                                                   State_.SettingsPath);
     }
     return;
   }
@@ -710,7 +707,7 @@ void TMainDlg::Guarded(F&& command) {
   try {
     command();
   } catch (const std::exception& error) {
-    Services_.Messages.Error(Caption, error.what());
+    Services_.Messages.Error(ProgramCaption, error.what());
   }
 }
 
@@ -751,7 +748,7 @@ bool TMainDlg::RunSession() {
     try {
       SetCurrentDir(workDir);
     } catch (const std::exception& error) {
-      Services_.Messages.Error(Caption,
+      Services_.Messages.Error(ProgramCaption,
                                "The working directory " + workDir + " could not be made current: " + error.what());
       ShowMainWindow();
       return false;
@@ -779,8 +776,8 @@ void TMainDlg::UMLoadLog() {
     // Neither read nor replaced; said once, at the start. A read-only one is
     // read, and its save fails in silence as any other.
     if (const TFileTarget settings = ResolveFile(State_.SettingsPath); settings.Refusal != TFileRefusal::None) {
-      Services_.Messages.Error(Caption, RefusalText(settings, State_.SettingsPath) +
-                                            ". The settings are neither read from it nor saved into it.");
+      Services_.Messages.Error(ProgramCaption, RefusalText(settings, State_.SettingsPath) +
+                                                   ". The settings are neither read from it nor saved into it.");
     }
     if (FileExists(State_.LogPath)) {
       LoadLogParams(State_.LogPath);
@@ -800,7 +797,7 @@ void TMainDlg::RestorePendingSession() {
     return;
   }
   if (read.Kind == TJournalRead::Unreadable) {
-    Services_.Messages.Information(Caption, JournalMessage(read, Services_.Regional));
+    Services_.Messages.Information(ProgramCaption, JournalMessage(read, Services_.Regional));
     // Told once: the next start does not show it again.
     try {
       RemoveJournal(Journal_.Path());
@@ -817,7 +814,7 @@ void TMainDlg::RestorePendingSession() {
   for (int i = 0; i < 4; ++i) TimerVal_[i]->setText(Q(FormatElapsed(State_.TimerSecs[i])));
   Clock_.SetTimerVal();
   // The journal stays: the session is still pending.
-  Services_.Messages.Information(Caption, JournalMessage(read, Services_.Regional, State_.LogPath));
+  Services_.Messages.Information(ProgramCaption, JournalMessage(read, Services_.Regional, State_.LogPath));
 }
 
 void TMainDlg::UMAfterStart() {
@@ -862,7 +859,7 @@ bool TMainDlg::FormClose(bool ask) {
   }
   if (State_.SessionStart > 0.0 || State_.LogDirty) {
     const bool update = Services_.Messages.Question(
-        Caption, "Some changes have not been saved. Would you like to Update the Log file?");
+        ProgramCaption, "Some changes have not been saved. Would you like to Update the Log file?");
     // A termination signal while the question was open has ended the program.
     if (Closed_) return true;
     if (update) {
@@ -870,7 +867,7 @@ bool TMainDlg::FormClose(bool ask) {
       try {
         UpdateLog(State_.LogPath, Log_, &failure);
       } catch (const std::exception& error) {
-        Services_.Messages.Error(Caption, error.what());
+        Services_.Messages.Error(ProgramCaption, error.what());
         failure = TUpdateFailure::NothingWritten;
       }
       // A report that could not be written leaves the session in the

@@ -12,9 +12,9 @@
 #include <QScreen>
 #include <QUrl>
 
-namespace {
+#include "platform/qtstrings.h"
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
+namespace {
 
 // A box whose only answers are its buttons. Qt lets Esc and the close box
 // answer a Yes/No question with No; here neither answers: the question stays

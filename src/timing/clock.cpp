@@ -100,7 +100,7 @@ TSessionClock::TBarFace TSessionClock::BarFace() {
     face.RedButton = State_.ActiveTimer;
     face.Caption = RunningCaption(State_.ActiveTimer);
   } else {
-    face.Caption = "Tickwell";
+    face.Caption = ProgramCaption;
   }
   return face;
 }

@@ -23,7 +23,7 @@
 namespace {
 
 const QColor CaptionRed(255, 0, 0);
-const QString IdleCaption = QStringLiteral("Tickwell");
+const QString IdleCaption = QString::fromLatin1(ProgramCaption);
 
 QFont BarFont() {
   // The installed families do not change while the program runs.
@@ -101,7 +101,7 @@ TTimerBtnDlg::TTimerBtnDlg(TSessionClock& clock, ITimerBarHost& host, IScreen& s
       Screen_(screen),
       Drag_(std::make_unique<TDrag>()) {
   setObjectName(QStringLiteral("TimerBtnDlg"));
-  setWindowTitle(QStringLiteral("Tickwell"));
+  setWindowTitle(IdleCaption);
   setFont(BarFont());
   setFixedSize(TimerBarWidth, TimerBarHeight);
 
@@ -113,7 +113,7 @@ TTimerBtnDlg::TTimerBtnDlg(TSessionClock& clock, ITimerBarHost& host, IScreen& s
   Shape1_->setAttribute(Qt::WA_TransparentForMouseEvents);
   SetTextColour(Shape1_, Qt::black);
 
-  TmCaption_ = new QLabel(QStringLiteral("Tickwell"), this);
+  TmCaption_ = new QLabel(IdleCaption, this);
   TmCaption_->setObjectName(QStringLiteral("TmCaption"));
   TmCaption_->setGeometry(4, 4, 161, 21);
   TmCaption_->setFrameStyle(QFrame::Panel | QFrame::Sunken);

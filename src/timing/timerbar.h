@@ -89,6 +89,6 @@ class TTimerBtnDlg : public QDialog {
   std::array<int, 4> KeyLetters_{-1, -1, -1, -1};
   int RunningButton_ = -1;  // the button in red, -1 for none
   bool ActiveLook_ = false;
-  QString CaptionText_ = QStringLiteral("Tickwell");
+  QString CaptionText_ = QString::fromLatin1(ProgramCaption);
   std::unique_ptr<TDrag> Drag_;
 };
