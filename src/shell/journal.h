@@ -4,50 +4,9 @@
 // log, a small file in the program's home directory holds it, so that a crash,
 // a kill or a power cut loses at most the last half minute of it.
 //
-// How the main window wires it up (all on the main thread):
-//
-//   Making it: TMainDlg holds a TJournalKeeper Journal_, made after Clock_, with
-//     JournalPath(HomeDir_), State_, Services_.Clock, Services_.Ticks,
-//     Services_.Messages and [this] { return TJournalContext{UserName(),
-//     State_.LogPath}; }. A second copy ends in RunTickwell before any window
-//     exists, so it never reads or writes the journal.
-//   UMLoadLog, after LoadLogParams/CreateLog (inside the same Guarded):
-//     read = ReadJournal(Journal_.Path(), Services_.Clock.Now()), then
-//       None:       nothing.
-//       Restored:   when read.Journal.LogPath is not State_.LogPath (the run
-//                   that crashed had switched logs), LoadLogParams(that path)
-//                   first, so the session goes to the log it was timed for;
-//                   RestoreJournal(read.Journal, State_); the user name box gets
-//                   read.Journal.UserName; TimerVal1..4 get FormatElapsed of the
-//                   four counts; Clock_.SetTimerVal(); then
-//                   Messages.Information("Tickwell", JournalMessage(read,
-//                   Regional)). The file stays: the session is still pending.
-//       Logged:     the journal's commit mark shows its log holds the session
-//                   already (a crash between the update and the journal's
-//                   removal): RemoveJournal, nothing restored, nothing shown.
-//       Restored with LogMissing: the session comes back as above, but into
-//                   the current log (no LoadLogParams); the message says where
-//                   it is kept and that Update Log adds it to the current log.
-//       Unreadable: Messages.Information("Tickwell", JournalMessage(read,
-//                   Regional)), then RemoveJournal (a failure is ignored), so
-//                   the message is not shown at every start.
-//     UMAfterStart comes after this, so an automatic begin follows the box.
-//   The timer bar's TimerBtnClick, after Clock_.TimerBtnClick: OnPress(). The
-//     bar reaches the main window only through ITimerBarHost, so that needs a
-//     TimerPressed(index) call (defaulting to nothing) that TMainDlg answers.
-//   The Stop button, after Clock_.StopBtnClick: OnStop().
-//   The Clear button, after Clock_.ClearBtnClick: OnClear().
-//   Timer1, after Clock_.Timer1Timer: OnTick(Services_.Ticks.GetTickCount()).
-//   ULogBtnClick, NewLogFile1Click and OpenLog1Click, after the command
-//     (whatever its result), and FormClose after its UpdateLog: OnUpdated().
-//     It looks at SessionStart itself: the journal goes when the session was
-//     added, and is written again (with the new log's path) when it was not.
-//   UpdateLog's commit point, SessionCommitting(path, alreadyLogged):
-//     OnCommit(path, alreadyLogged), which writes the commit mark.
-//   FormClose(true) answered No: OnCloseNo().
-//   FormClose(false), from the TTerminationSignals callback and from the end
-//     of the desktop session without interaction: OnSignal() first. The
-//     session then stays journaled and comes back at the next start.
+// The main window keeps one (TJournalKeeper) and tells it of every press,
+// tick, update and close; at start-up it reads the journal and restores or
+// removes it (ReadJournal, RestoreJournal).
 //
 // The file is an INI file with one section:
 //   [Session]
