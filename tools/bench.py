@@ -1,0 +1,187 @@
+# tools/bench.py BUILD REPETITIONS: the measuring half of tools/bench, which
+# builds BUILD and then runs this.
+import json, os, random, shutil, statistics, subprocess, sys, tempfile, time
+
+build, reps = sys.argv[1], int(sys.argv[2])
+work = tempfile.mkdtemp(prefix="tickwell-bench-")
+results = []
+
+def env(**extra):
+    e = dict(os.environ)
+    e.update(QT_QPA_PLATFORM="offscreen", LC_ALL="C.UTF-8", LANG="C.UTF-8", TZ="UTC",
+             HOME=os.path.join(work, "home"), XDG_RUNTIME_DIR=os.path.join(work, "runtime"))
+    e.pop("TICKWELL_BENCH", None)
+    e.update(extra)
+    return e
+
+os.makedirs(os.path.join(work, "home"))
+os.makedirs(os.path.join(work, "runtime"), mode=0o700)
+
+def timed(cmd, environment):
+    """Wall time in seconds of one whole process, from its spawn to its exit.
+    posix_spawn starts it without copying this script's process, so the time
+    is the program's own and not a fork of Python's or of a second program's."""
+    devnull = os.open(os.devnull, os.O_WRONLY)
+    try:
+        start = time.perf_counter()
+        pid = os.posix_spawn(shutil.which(cmd[0]) or cmd[0], cmd, environment,
+                             file_actions=[(os.POSIX_SPAWN_DUP2, devnull, 1), (os.POSIX_SPAWN_DUP2, devnull, 2)])
+        _, status, _ = os.wait4(pid, 0)
+        wall = time.perf_counter() - start
+    finally:
+        os.close(devnull)
+    if os.waitstatus_to_exitcode(status) != 0:
+        sys.exit(f"{' '.join(cmd)} failed ({os.waitstatus_to_exitcode(status)})")
+    return wall
+
+def peak(cmd, environment):
+    """Peak resident memory in kB of one whole process, from GNU time: a
+    child's maximum resident set counts the process it was forked or spawned
+    from, and this script's own is larger than a small program's."""
+    report = os.path.join(work, "time.out")
+    p = subprocess.run(["/usr/bin/time", "-f", "%M", "-o", report] + cmd, env=environment,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    if p.returncode != 0:
+        sys.exit(f"{' '.join(cmd)} failed ({p.returncode}): {p.stderr.decode(errors='replace')}")
+    with open(report) as f:
+        return int(f.read().split()[-1])
+
+def run(cmd, environment):
+    """Wall time in seconds and peak resident memory in kB, from two runs."""
+    return timed(cmd, environment), peak(cmd, environment)
+
+def figure(name, value, baseline, unit, limit, note=""):
+    ratio = value / baseline if baseline else float("inf")
+    ok = ratio <= limit
+    results.append(ok)
+    print(f"  {name}: {value:.3f} {unit} against {baseline:.3f} {unit}: {ratio:.3f} times"
+          f" (at most {limit}) {'ok' if ok else 'OVER'}{note}")
+
+def absolute(name, value, unit, limit):
+    ok = value <= limit
+    results.append(ok)
+    print(f"  {name}: {value:.3f} {unit} (at most {limit}) {'ok' if ok else 'OVER'}")
+
+def program_copy(name):
+    """tickwell in a directory of its own: it keeps its settings and default log beside itself."""
+    d = os.path.join(work, name)
+    os.makedirs(d)
+    shutil.copy2(os.path.join(build, "src", "tickwell"), d)
+    return os.path.join(d, "tickwell")
+
+print(f"Tickwell figures on {os.cpu_count()} cores ({reps} repetitions, medians)")
+
+# --- UpdateLog against the bare file work -------------------------------------
+out = subprocess.run([os.path.join(build, "bench", "bench_updatelog"),
+                      "--benchmark_filter=^(BM_UpdateLog|BM_FileWorkBaseline)$",
+                      # The two take turns, so that a slow spell of the disk falls on both alike.
+                      f"--benchmark_repetitions={max(reps // 2, 10)}", "--benchmark_enable_random_interleaving=true",
+                      "--benchmark_report_aggregates_only=true",
+                      "--benchmark_format=json"], cwd=work, env=env(), check=True, capture_output=True, text=True)
+medians = {b["run_name"]: b["real_time"] for b in json.loads(out.stdout)["benchmarks"]
+           if b.get("aggregate_name") == "median"}
+print("UpdateLog on 800 sessions")
+figure("time", medians["BM_UpdateLog"], medians["BM_FileWorkBaseline"], "ms", 1.5, " (baseline: the file work alone)")
+
+# --- start-up ----------------------------------------------------------------------
+tickwell = program_copy("startup")
+bare = os.path.join(build, "bench", "bare_window")
+for _ in range(3):  # the first start creates the default log and settings; and warms the caches
+    run([tickwell], env(TICKWELL_BENCH="startup"))
+    run([bare], env())
+plain = os.path.join(build, "bench", "plain_controls")
+run([plain], env())
+walls, rss, bare_walls, bare_rss, plain_walls, plain_rss = [], [], [], [], [], []
+for _ in range(reps):
+    w, m = run([tickwell], env(TICKWELL_BENCH="startup"))
+    walls.append(w * 1000); rss.append(m / 1024)
+    w, m = run([bare], env())
+    bare_walls.append(w * 1000); bare_rss.append(m / 1024)
+    w, m = run([plain], env())
+    plain_walls.append(w * 1000); plain_rss.append(m / 1024)
+print("Start-up to the main window shown and closed (baseline: a bare Qt window of the same size)")
+figure("time", statistics.median(walls), statistics.median(bare_walls), "ms", 1.2)
+figure("peak memory", statistics.median(rss), statistics.median(bare_rss), "MiB", 1.2)
+print("  reference, not a figure: Qt's own controls alone, as the main window places them, with none of"
+      " the program's work:")
+print(f"    {statistics.median(plain_walls):.3f} ms ({statistics.median(plain_walls) / statistics.median(bare_walls):.3f}"
+      f" times the bare window), {statistics.median(plain_rss):.3f} MiB"
+      f" ({statistics.median(plain_rss) / statistics.median(bare_rss):.3f} times)")
+
+# --- idle cost ---------------------------------------------------------------------
+def sample(pid):
+    switches = 0
+    for task in os.listdir(f"/proc/{pid}/task"):
+        with open(f"/proc/{pid}/task/{task}/status") as f:
+            for line in f:
+                if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")):
+                    switches += int(line.split()[1])
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return switches, int(fields[11]) + int(fields[12])
+
+def idle(name, mode):
+    program = program_copy(name)
+    extra = {"TICKWELL_BENCH": mode} if mode else {}
+    p = subprocess.Popen([program], env=env(**extra), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    time.sleep(3)  # the start is over
+    s0, c0 = sample(p.pid)
+    time.sleep(10)
+    s1, c1 = sample(p.pid)
+    p.kill()
+    p.wait()
+    return (s1 - s0) / 10.0, (c1 - c0) / os.sysconf("SC_CLK_TCK") / 10.0 * 100
+
+print("Idle cost over 10 s (wake-ups: the process's context switches, all threads)")
+wakeups, cpu = idle("idle", None)
+absolute("no timer running, wake-ups a second", wakeups, "/s", 0)
+wakeups, cpu = idle("timing", "timing")
+absolute("timer running, wake-ups a second", wakeups, "/s", 2.2)
+absolute("timer running, CPU", cpu, "% of one core", 1.0)
+
+# --- the command line against Timewarrior -----------------------------------------
+log = os.path.join(work, "cli", "JUNE.LOG")
+os.makedirs(os.path.dirname(log))
+db = os.path.join(work, "timewarrior")
+os.makedirs(os.path.join(db, "data"))
+open(os.path.join(db, "timewarrior.cfg"), "w").close()
+tool = os.path.join(build, "cli", "tickwell-log")
+rng = random.Random(800)
+first = time.mktime((2025, 1, 1, 8, 0, 0, 0, 0, -1))
+timew_env = env(TIMEWARRIORDB=db)
+for i in range(800):
+    start = time.gmtime(first + i * 21 * 3600 + rng.randrange(0, 3600) // 60 * 60)
+    secs = [rng.randrange(60, 7200), rng.randrange(0, 1800), 0, 0]
+    user = f"User{i % 20}"
+    when = time.strftime("%Y-%m-%d %H:%M", start)
+    subprocess.run([tool, "update", log, "--user", user, "--start", when, "--secs", ",".join(map(str, secs))],
+                   env=env(), check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    end = time.gmtime(time.mktime(start) + sum(secs))
+    subprocess.run(["timew", "track", time.strftime("%Y-%m-%dT%H:%M:%S", start), "-",
+                    time.strftime("%Y-%m-%dT%H:%M:%S", end), user, ":quiet"],
+                   env=timew_env, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+walls, rss, tw_walls, tw_rss = [], [], [], []
+for _ in range(3):
+    run([tool, "update", log], env())
+    run(["timew", "summary", "2024-01-01", "-", "2028-01-01"], timew_env)
+for _ in range(reps):
+    w, m = run([tool, "update", log], env())
+    walls.append(w * 1000); rss.append(m / 1024)
+    w, m = run(["timew", "summary", "2024-01-01", "-", "2028-01-01"], timew_env)
+    tw_walls.append(w * 1000); tw_rss.append(m / 1024)
+print("tickwell-log update of an 800-session log (baseline: timew summary over the same 800 sessions)")
+figure("time", statistics.median(walls), statistics.median(tw_walls), "ms", 0.1)
+figure("peak memory", statistics.median(rss), statistics.median(tw_rss), "MiB", 1.0)
+
+# --- accuracy ----------------------------------------------------------------------
+worst = 0
+for seed in range(1, 6):
+    out = subprocess.run([os.path.join(build, "bench", "bench_accuracy"), str(seed)], check=True,
+                         capture_output=True, text=True).stdout.split()
+    worst = max(worst, int(out[0]))
+print("Accuracy over 10 simulated hours, wake-ups up to 400 ms late or early (5 runs)")
+absolute("largest difference from the true elapsed seconds", worst, "s", 1)
+
+shutil.rmtree(work, ignore_errors=True)
+print("all figures within their limits" if all(results) else "SOME FIGURES ARE OVER THEIR LIMITS")
+sys.exit(0 if all(results) else 1)
