@@ -1,13 +1,14 @@
 // A reference for the start-up figures, not a baseline: Qt's own controls
 // alone, as the main window places them (the menus, the labels, the edits, the
 // editable user list, the two groups with their radio items and the four
-// buttons, in the main window's font), with none of the program's work: no
-// settings, no log, no pictures, no style of its own. It shows how much of
-// tickwell's start is what the controls themselves cost. It closes once it
-// has been painted, as the bare window does.
+// buttons, with the main window's texts and font), with none of the program's
+// work: no settings, no log, no pictures, no style of its own. It shows how
+// much of tickwell's start is what the controls themselves cost. It closes
+// once it has been painted, as the bare window does.
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,10 @@
 #include <QRadioButton>
 
 #include "closeafterpaint.h"
+#include "log/logparams.h"
+#include "platform/format.h"
+#include "platform/programfont.h"
+#include "platform/services.h"
 
 namespace {
 
@@ -28,9 +33,12 @@ void AddMenus(QMenuBar* bar) {
   file->addSeparator();
   file->addAction("E&xit");
   QMenu* options = bar->addMenu("&Options");
-  options->addAction("Stay On &Top")->setCheckable(true);
+  QAction* stayOnTop = options->addAction("Stay On &Top");
+  stayOnTop->setCheckable(true);
+  stayOnTop->setChecked(true);
   QMenu* sort = options->addMenu("&Sort Log");
   for (const char* item : {"By &Date", "By &Name"}) sort->addAction(item)->setCheckable(true);
+  sort->actions().front()->setChecked(true);
   options->addSeparator();
   for (const char* item : {"&Service Fees", "&Auto Run"}) options->addAction(item);
   QMenu* help = bar->addMenu("&Help");
@@ -44,8 +52,8 @@ void AddMenus(QMenuBar* bar) {
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   TCloseAfterPaint<QMainWindow> window;
-  window.setWindowTitle("Plain");
-  QFont font("Arial");
+  window.setWindowTitle(ProgramCaption);
+  QFont font(ProgramFontFamily(QFontDatabase::families()));
   font.setPixelSize(13);
   font.setBold(true);
   QApplication::setFont(font);
@@ -67,7 +75,7 @@ int main(int argc, char* argv[]) {
   auto* services = new QGroupBox(" Online Service ", client);
   services->setGeometry(12, 140, 161, 165);
   int row = 0;
-  for (const char* name : {"America On Line", "CompuServe", "Delphi", "GEnie", "Prodigy"}) {
+  for (const char* name : ServiceNames) {
     auto* item = new QRadioButton(name, services);
     item->setGeometry(8, 18 + row++ * 29, 147, 24);
     item->setChecked(row == 1);
@@ -75,10 +83,10 @@ int main(int argc, char* argv[]) {
   auto* timers = new QGroupBox(" Service Timers ", client);
   timers->setGeometry(200, 104, 189, 201);
   for (int i = 0; i < 4; ++i) {
-    (new QLineEdit(QString("Timer %1").arg(i + 1), timers))->setGeometry(12, 24 + i * 36, 77, 24);
-    auto* value = new QLineEdit("00:00", timers);
+    (new QLineEdit(ServicePresets[0][static_cast<std::size_t>(i)], timers))->setGeometry(12, 24 + i * 36, 77, 24);
+    auto* value = new QLineEdit(QString::fromStdString(FormatElapsed(0)), timers);
     value->setGeometry(104, 24 + i * 36, 73, 24);
-    value->setEnabled(false);
+    value->setReadOnly(true);
   }
   (new QPushButton("&Begin", client))->setGeometry(236, 12, 121, 33);
   (new QPushButton("&Update Log", client))->setGeometry(236, 56, 121, 33);
