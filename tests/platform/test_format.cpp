@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -184,6 +185,27 @@ class TestFormat : public QObject {
     const std::string text = Format("%999999999s", {"x"});
     QVERIFY(text.size() <= 100001);
     QCOMPARE(text.back(), 'x');
+  }
+
+  void formatElapsed_data() {
+    QTest::addColumn<qint32>("seconds");
+    QTest::addColumn<QString>("text");
+    QTest::addRow("zero") << 0 << "0:00:00";
+    QTest::addRow("59 s") << 59 << "0:00:59";
+    QTest::addRow("1:01:01") << 3661 << "1:01:01";
+    QTest::addRow("last second of a day") << 86399 << "23:59:59";
+    QTest::addRow("a day") << 86400 << "24:00:00";
+    QTest::addRow("25 hours") << 90000 << "25:00:00";
+    QTest::addRow("100 hours") << 360000 << "100:00:00";
+    QTest::addRow("int32 max") << std::numeric_limits<qint32>::max() << "596523:14:07";
+    QTest::addRow("minus one") << -1 << "-0:00:01";
+    QTest::addRow("int32 min") << std::numeric_limits<qint32>::min() << "-596523:14:08";
+  }
+
+  void formatElapsed() {
+    QFETCH(qint32, seconds);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdString(FormatElapsed(seconds)), text);
   }
 };
 

@@ -108,8 +108,6 @@ class TestClock : public QObject {
   Q_OBJECT
 
  private slots:
-  void formatElapsed_data();
-  void formatElapsed();
   void workedTiming();
   void wakeCredits_data();
   void wakeCredits();
@@ -131,27 +129,6 @@ class TestClock : public QObject {
   void tickGapBeyondSignedRange();
   void accuracyOverTenHours();
 };
-
-void TestClock::formatElapsed_data() {
-  QTest::addColumn<qint32>("seconds");
-  QTest::addColumn<QString>("text");
-  QTest::addRow("zero") << 0 << "0:00:00";
-  QTest::addRow("59 s") << 59 << "0:00:59";
-  QTest::addRow("1:01:01") << 3661 << "1:01:01";
-  QTest::addRow("last second of a day") << 86399 << "23:59:59";
-  QTest::addRow("a day") << 86400 << "24:00:00";
-  QTest::addRow("25 hours") << 90000 << "25:00:00";
-  QTest::addRow("100 hours") << 360000 << "100:00:00";
-  QTest::addRow("int32 max") << std::numeric_limits<qint32>::max() << "596523:14:07";
-  QTest::addRow("minus one") << -1 << "-0:00:01";
-  QTest::addRow("int32 min") << std::numeric_limits<qint32>::min() << "-596523:14:08";
-}
-
-void TestClock::formatElapsed() {
-  QFETCH(qint32, seconds);
-  QFETCH(QString, text);
-  QCOMPARE(QString::fromStdString(FormatElapsed(seconds)), text);
-}
 
 void TestClock::workedTiming() {
   TRig rig;
