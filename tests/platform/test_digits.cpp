@@ -25,7 +25,7 @@ class TestDigits : public QObject {
     QFETCH(qint64, value);
     QFETCH(QString, text);
     char buffer[3] = {'x', 'x', 'x'};
-    QCOMPARE(PutTwoDigits(buffer, value), buffer + 2);
+    QCOMPARE(PutTwoDigits(buffer, value) - buffer, 2);
     QCOMPARE(QString::fromLatin1(buffer, 2), text);
     QCOMPARE(buffer[2], 'x');
     std::string appended = "at ";
@@ -38,7 +38,7 @@ class TestDigits : public QObject {
   void everyPair() {
     for (int value = 0; value < 100; ++value) {
       char buffer[2];
-      QCOMPARE(PutDigitPair(buffer, value), buffer + 2);
+      QCOMPARE(PutDigitPair(buffer, value) - buffer, 2);
       QCOMPARE(QString::fromLatin1(buffer, 2), QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')));
       QCOMPARE(ReadDigitPair(buffer), value);
     }
