@@ -17,12 +17,12 @@
 
 namespace {
 
-constexpr int CurrentYear = 2026;
+constexpr int ReadingYear = 2026;
 
 bool InTwoDigitWindow(TDateTime started) {
   int year = 0, month = 0, day = 0;
   DecodeDate(started, year, month, day);
-  return year == ExpandTwoDigitYear(year % 100, CurrentYear);
+  return year == ExpandTwoDigitYear(year % 100, ReadingYear);
 }
 
 // The report keeps a start to its minute; a hand-edited file may give seconds.
@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (pending) (*table)[static_cast<std::size_t>(count++)] = session;
 
   TCountingMessages messages;
-  TReadContext context{messages, regional, CurrentYear};
+  TReadContext context{messages, regional, ReadingYear};
   bool found = false;
   try {
     found = ReadLog(path, *table, count, context);
@@ -108,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto again = std::make_unique<TEntryTable>();
   std::int16_t againCount = 0;
   TCountingMessages quiet;
-  TReadContext againContext{quiet, regional, CurrentYear};
+  TReadContext againContext{quiet, regional, ReadingYear};
   bool reread = false;
   try {
     reread = ReadLog(path, *again, againCount, againContext);
