@@ -4,21 +4,8 @@
 # file below the windows includes a shell/ header.
 set -uo pipefail
 tool=$1/tools/check-layers
-fail() { echo "FAIL: $*"; exit 1; }
 command -v git >/dev/null || { echo "git is not installed"; exit 77; }
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export GIT_CEILING_DIRECTORIES=$work
-
-# expect STATUS MESSAGE DIR [env...]: runs the check and compares.
-expect() {
-  local status=$1 message=$2 dir=$3
-  shift 3
-  out=$(env "$@" "$tool" "$dir" 2>&1)
-  local got=$?
-  [ "$got" = "$status" ] || fail "in $dir ($*): status $got, not $status: $out"
-  grep -qF -- "$message" <<<"$out" || fail "in $dir ($*): no '$message' in: $out"
-}
+source "$(dirname "$0")/toolcheck.sh"
 
 mkdir "$work/plain"
 expect 1 "cannot search the sources" "$work/plain"
