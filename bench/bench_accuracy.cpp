@@ -47,7 +47,7 @@ class TNoClock : public IClock {
 
 int main(int argc, char** argv) {
   const unsigned seed = argc > 1 ? static_cast<unsigned>(std::strtoul(argv[1], nullptr, 10)) : 10u;
-  TSharedState state;
+  TOpenLog state;
   TSimTicks ticks;
   TSimTimer timer;
   TNoView view;

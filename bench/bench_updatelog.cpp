@@ -97,7 +97,7 @@ struct TProgram {
     State.EntryTable = std::make_unique<TEntryTable>();
     Host.Held = snapshot;
   }
-  TSharedState State;
+  TOpenLog State;
   THost Host;
   TQuietMessages Messages;
   TFixedClock Clock;

@@ -25,7 +25,7 @@
 #include "log/logparams.h"
 #include "log/logreader.h"
 #include "log/logwriter.h"
-#include "log/state.h"
+#include "log/openlog.h"
 #include "platform/convert.h"
 #include "platform/format.h"
 #include "platform/inifile.h"
@@ -307,7 +307,7 @@ struct TSession {
 // replace: a file that does not look like a log is replaced.
 bool RunUpdate(const std::string& path, const std::optional<TSession>& session, bool byDate, TToolContext& context,
                bool replace = false, const TCommitMark& commit = {}) {
-  TSharedState state;
+  TOpenLog state;
   state.EntryTable = std::make_unique<TEntryTable>();
   if (session) {
     state.SessionStart = session->Start;

@@ -16,7 +16,7 @@ namespace {
 // Texts of these boxes that are built from a file name are cut to this.
 constexpr int MaxMessageChars = 79;
 
-TEntryTable& Table(TSharedState& state) {
+TEntryTable& Table(TOpenLog& state) {
   if (!state.EntryTable) state.EntryTable = std::make_unique<TEntryTable>();
   return *state.EntryTable;
 }
@@ -39,7 +39,7 @@ bool UpdateLog(const std::string& path, TLogContext& context, TUpdateFailure* fa
     return false;
   };
   if (failure != nullptr) *failure = TUpdateFailure::None;
-  TSharedState& state = context.State;
+  TOpenLog& state = context.State;
   TEntryTable& table = Table(state);
   state.EntryCount = 0;
   // Counting stops here; the part of a second not yet completed is not counted.
@@ -131,7 +131,7 @@ bool CreateLog(const std::string& path, TLogContext& context) {
     context.Messages.Error(ProgramCaption, InUseText(path));
     return false;
   }
-  TSharedState& state = context.State;
+  TOpenLog& state = context.State;
   TEntryTable& table = Table(state);
   state.EntryCount = 0;
   try {

@@ -4,7 +4,7 @@
 
 #include "log/logreader.h"
 #include "log/logwriter.h"
-#include "log/state.h"
+#include "log/openlog.h"
 #include "platform/regional.h"
 #include "platform/savefile.h"
 #include "platform/services.h"
@@ -31,7 +31,7 @@ class ILogHost {
 };
 
 struct TLogContext {
-  TSharedState& State;
+  TOpenLog& State;
   ILogHost& Host;
   IMessages& Messages;
   IClock& Clock;

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "log/state.h"
+#include "log/openlog.h"
 #include "shell/commandline.h"
 #include "shell/maindlg.h"
 
@@ -44,7 +44,7 @@ class TTickwellApp {
   // touched. True when the program may end now.
   bool EndWithoutQuestion();
 
-  TSharedState& State() { return State_; }
+  TOpenLog& State() { return State_; }
   TMainDlg& MainDlg() { return *MainDlg_; }
   TAboutBox& AboutBox() { return *AboutBox_; }
   TAutoRunDlg& AutoRunDlg() { return *AutoRunDlg_; }
@@ -54,7 +54,7 @@ class TTickwellApp {
  private:
   void OpenWaitingLog();
 
-  TSharedState State_;
+  TOpenLog State_;
   std::string WaitingLog_;
   QTimer* WaitingLogTimer_ = nullptr;
   std::unique_ptr<TMainDlg> MainDlg_;

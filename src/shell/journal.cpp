@@ -247,13 +247,13 @@ std::string JournalMessage(const TJournalRead& read, const TRegional& regional, 
   return restored + ". Update Log adds it to the log; Clear drops it.";
 }
 
-void RestoreJournal(const TJournal& journal, TSharedState& state) {
+void RestoreJournal(const TJournal& journal, TOpenLog& state) {
   state.SessionStart = journal.SessionStart;
   state.TimerSecs = journal.TimerSecs;
   state.ActiveTimer = -1;
 }
 
-TJournalKeeper::TJournalKeeper(std::string path, TSharedState& state, IClock& clock, ITickSource& ticks,
+TJournalKeeper::TJournalKeeper(std::string path, TOpenLog& state, IClock& clock, ITickSource& ticks,
                                IMessages& messages, std::function<TJournalContext()> context)
     : Path_(std::move(path)),
       State_(state),

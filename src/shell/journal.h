@@ -28,7 +28,7 @@
 #include <memory>
 #include <string>
 
-#include "log/state.h"
+#include "log/openlog.h"
 #include "platform/datetime.h"
 #include "platform/regional.h"
 #include "platform/services.h"
@@ -83,7 +83,7 @@ TJournalRead ReadJournal(const std::string& path, TDateTime now, const TRegional
 std::string JournalMessage(const TJournalRead& read, const TRegional& regional, const std::string& currentLog = {});
 
 // The session as journaled, with no timer running.
-void RestoreJournal(const TJournal& journal, TSharedState& state);
+void RestoreJournal(const TJournal& journal, TOpenLog& state);
 
 // What the journal needs from the main window at each write.
 struct TJournalContext {
@@ -101,7 +101,7 @@ class TJournalKeeper {
   // The longest time between two writes while a timer runs.
   static constexpr std::int32_t WriteInterval = 30000;
 
-  TJournalKeeper(std::string path, TSharedState& state, IClock& clock, ITickSource& ticks, IMessages& messages,
+  TJournalKeeper(std::string path, TOpenLog& state, IClock& clock, ITickSource& ticks, IMessages& messages,
                  std::function<TJournalContext()> context);
 
   const std::string& Path() const { return Path_; }
@@ -126,7 +126,7 @@ class TJournalKeeper {
   void ShowFailure(const std::string& text);
 
   std::string Path_;
-  TSharedState& State_;
+  TOpenLog& State_;
   IClock& Clock_;
   ITickSource& Ticks_;
   IMessages& Messages_;

@@ -175,7 +175,7 @@ QIcon Picture(const QString& path, int size) {
   return QIcon(new TPictureEngine({{size, path}, {size * 2, QString(path).replace(".png", "@2x.png")}}));
 }
 
-TMainDlg::TMainDlg(TSharedState& state, TShellServices services, const TStartOptions& options, QWidget* parent)
+TMainDlg::TMainDlg(TOpenLog& state, TShellServices services, const TStartOptions& options, QWidget* parent)
     : QMainWindow(parent),
       State_(state),
       Services_(services),

@@ -9,7 +9,7 @@
 
 #include "dialogs/logfiles.h"
 #include "log/logcycle.h"
-#include "log/state.h"
+#include "log/openlog.h"
 #include "platform/regional.h"
 #include "platform/services.h"
 #include "platform/ticks.h"
@@ -72,7 +72,7 @@ class TMainDlg : public QMainWindow, public IClockView, public ILogHost, public 
  public:
   // Runs FormCreate: reads tickwell.ini, places the window, takes the command
   // line's log and allocates the entry table.
-  TMainDlg(TSharedState& state, TShellServices services, const TStartOptions& options, QWidget* parent = nullptr);
+  TMainDlg(TOpenLog& state, TShellServices services, const TStartOptions& options, QWidget* parent = nullptr);
   ~TMainDlg() override;
 
   // The windows created after this one, which its commands show and read.
@@ -189,7 +189,7 @@ class TMainDlg : public QMainWindow, public IClockView, public ILogHost, public 
   template <typename F>
   void Guarded(F&& command);
 
-  TSharedState& State_;
+  TOpenLog& State_;
   TShellServices Services_;
   std::string HomeDir_;
   TQtWindowTimer Timer1_;

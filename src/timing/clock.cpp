@@ -20,8 +20,7 @@ bool IsTimerIndex(int index) { return index >= 0 && index < 4; }
 
 }  // namespace
 
-TSessionClock::TSessionClock(TSharedState& state, ITickSource& ticks, IWindowTimer& timer, IClockView& view,
-                             IClock& clock)
+TSessionClock::TSessionClock(TOpenLog& state, ITickSource& ticks, IWindowTimer& timer, IClockView& view, IClock& clock)
     : State_(state), Ticks_(ticks), Timer_(timer), View_(view), Clock_(clock) {}
 
 void TSessionClock::SetTimerVal() {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "log/state.h"
+#include "log/openlog.h"
 #include "platform/format.h"
 #include "platform/services.h"
 #include "platform/ticks.h"
@@ -35,7 +35,7 @@ class IClockView {
 // tick count, one running at a time.
 class TSessionClock {
  public:
-  TSessionClock(TSharedState& state, ITickSource& ticks, IWindowTimer& timer, IClockView& view, IClock& clock);
+  TSessionClock(TOpenLog& state, ITickSource& ticks, IWindowTimer& timer, IClockView& view, IClock& clock);
 
   void SetTimerVal();
   // Credits the whole seconds run since TickBase to the running timer. When
@@ -63,7 +63,7 @@ class TSessionClock {
  private:
   std::string RunningCaption(int index);
 
-  TSharedState& State_;
+  TOpenLog& State_;
   ITickSource& Ticks_;
   IWindowTimer& Timer_;
   IClockView& View_;

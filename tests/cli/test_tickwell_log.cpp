@@ -236,7 +236,7 @@ class TestTickwellLog : public QObject {
     WriteThreeSessionsParams(dir.Log);
     AddThreeSessions(dir);
     // The main window's Update Log with Kim's session pending.
-    TSharedState state;
+    TOpenLog state;
     TFakeLogHost host;
     TTestMessages messages;
     messages.AllowBoxes(false);
@@ -254,7 +254,7 @@ class TestTickwellLog : public QObject {
 
   void toolUpdatesTheWindowsLog() {
     TToolDir dir;
-    TSharedState state;
+    TOpenLog state;
     TFakeLogHost host;
     host.Held.Params.CmdLine = "dialer --quiet";
     host.Held.Params.Top = 120;

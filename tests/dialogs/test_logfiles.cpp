@@ -18,7 +18,7 @@ const std::string PendingText = "A timer session has not been saved. Would you l
 // main window does, making it current.
 class THost : public ILogHost {
  public:
-  explicit THost(TSharedState& state) : State_(state) {}
+  explicit THost(TOpenLog& state) : State_(state) {}
 
   TLogSnapshot Snapshot() override { return {Params, true}; }
   std::string UserName() override { return "Kim"; }
@@ -36,7 +36,7 @@ class THost : public ILogHost {
   std::vector<std::string> Loaded;
 
  private:
-  TSharedState& State_;
+  TOpenLog& State_;
 };
 
 }  // namespace
@@ -46,7 +46,7 @@ class TestLogFiles : public QObject {
 
   std::unique_ptr<QTemporaryDir> Dir_;
   QString StartDir_;
-  TSharedState State_;
+  TOpenLog State_;
   std::unique_ptr<THost> Host_;
   std::unique_ptr<TTestMessages> Messages_;
   std::unique_ptr<TTestFileDialog> Dialog_;
@@ -81,7 +81,7 @@ class TestLogFiles : public QObject {
   // Writes an empty log (and its parameter file) as the program creates it.
   void MakeLog(const std::string& path) {
     TTestMessages quiet;
-    TSharedState state;
+    TOpenLog state;
     THost host(state);
     TLogContext context{state, host, quiet, Clock_, Regional_};
     QVERIFY(CreateLog(path, context));
@@ -124,7 +124,7 @@ class TestLogFiles : public QObject {
     QVERIFY(QDir(Dir_->path()).mkpath("home/.local/share"));
     qputenv("HOME", QFile::encodeName(Dir_->filePath("home")));
     qputenv("XDG_DATA_HOME", QFile::encodeName(TrashHome()));
-    State_ = TSharedState{};
+    State_ = TOpenLog{};
     State_.EntryTable = std::make_unique<TEntryTable>();
     Host_ = std::make_unique<THost>(State_);
     Messages_ = std::make_unique<TTestMessages>();

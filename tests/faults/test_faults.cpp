@@ -78,7 +78,7 @@ struct TUpdate {
     return UpdateLog(Path, Context);
   }
   std::string Path;
-  TSharedState State;
+  TOpenLog State;
   TFaultHost Host;
   TQuietMessages Messages;
   TFixedClock Clock;

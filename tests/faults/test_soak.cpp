@@ -49,7 +49,7 @@ class TestSoak : public QObject {
   // the process's memory does not grow.
   void twoThousandUpdatesInARow() {
     QTemporaryDir dir;
-    TSharedState state;
+    TOpenLog state;
     state.EntryTable = std::make_unique<TEntryTable>();
     TFaultHost host;
     TQuietMessages messages;

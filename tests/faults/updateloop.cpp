@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   std::int64_t k = std::strtoll(argv[2], nullptr, 10);
   const std::int64_t end = argc == 4 ? k + std::strtoll(argv[3], nullptr, 10) : -1;
 
-  TSharedState state;
+  TOpenLog state;
   state.EntryTable = std::make_unique<TEntryTable>();
   TFaultHost host;
   TQuietMessages messages;

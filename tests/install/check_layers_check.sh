@@ -15,7 +15,7 @@ expect 1 "git is not installed" "$work/plain" PATH="$work/nogit"
 
 git init -q "$work/repo"
 mkdir -p "$work/repo/src/log" "$work/repo/src/shell" "$work/repo/cli"
-printf '#include "log/state.h"\n' >"$work/repo/cli/commands.cpp"
+printf '#include "log/openlog.h"\n' >"$work/repo/cli/commands.cpp"
 printf '#include "shell/settings.h"\n' >"$work/repo/src/shell/app.h"
 git -C "$work/repo" add cli/commands.cpp src/shell/app.h
 expect 0 "no file under" "$work/repo"

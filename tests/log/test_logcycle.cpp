@@ -50,7 +50,7 @@ class TCycleFixture {
 
   QTemporaryDir Dir;
   std::string Path;
-  TSharedState State;
+  TOpenLog State;
   TFakeLogHost Host;
   TTestMessages Messages;
   TTestClock Clock;

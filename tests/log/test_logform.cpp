@@ -74,7 +74,7 @@ class TUpdateFixture {
 
   QTemporaryDir Dir;
   std::string Path;
-  TSharedState State;
+  TOpenLog State;
   TFakeLogHost Host;
   TTestMessages Messages;
   TTestClock Clock;

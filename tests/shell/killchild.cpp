@@ -113,7 +113,7 @@ int main(int argc, char* argv[]) {
     countSeconds(second);
     ticks.Advance(static_cast<std::uint32_t>(tail));
     clock.AdvanceSeconds(tail / 1000.0);
-    const TSharedState& state = app.State();
+    const TOpenLog& state = app.State();
     QByteArray line = "ready " + QByteArray::number(state.SessionStart, 'g', 17);
     for (const std::int32_t secs : state.TimerSecs) line += " " + QByteArray::number(secs);
     PrintLine(line);

@@ -511,7 +511,7 @@ void TestJournal::restoredMessage() {
 
 void TestJournal::restoreStopsTheTimers() {
   THome home;
-  TSharedState state;
+  TOpenLog state;
   state.ActiveTimer = 2;
   state.TimerSecs = {9, 9, 9, 9};
   const TJournal journal = SampleJournal(home.LogPath);
@@ -528,7 +528,7 @@ namespace {
 // wakes the keeper at each wake-up.
 struct TKeeperRig {
   THome Home;
-  TSharedState State;
+  TOpenLog State;
   TTestClock Clock{Now()};
   TTestTicks Ticks;
   TTestMessages Messages;

@@ -91,7 +91,7 @@ constexpr std::uint32_t T = 50000;
 
 // One clock with its fakes, idle, the tick count at T.
 struct TRig {
-  TSharedState State;
+  TOpenLog State;
   TTestTicks Ticks{T};
   TTestClock Clock{SomeMorning};
   TFakeWindowTimer Timer{Ticks};

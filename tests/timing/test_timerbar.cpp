@@ -12,7 +12,7 @@
 #include <string>
 
 #include "../support/testservices.h"
-#include "log/state.h"
+#include "log/openlog.h"
 #include "timing/barplace.h"
 #include "timing/timerbar.h"
 
@@ -87,7 +87,7 @@ struct TRig {
   }
   void Press(int k) const { QTest::mouseClick(Button(k), Qt::LeftButton); }
 
-  TSharedState State;
+  TOpenLog State;
   TTestTicks Ticks{50000};
   TFakeWindowTimer Timer;
   TFakeMain Main;

@@ -8,9 +8,9 @@
 #include "log/entries.h"
 #include "platform/datetime.h"
 
-// The program-wide state, in one place. Every window and the log routines reach
-// it through the one object the application owns.
-struct TSharedState {
+// What the program knows of the current log and of the session being timed for
+// it. The windows show it and hand their edits back to it.
+struct TOpenLog {
   std::string SettingsPath;  // full path of tickwell.ini
   std::string LogPath;       // full path of the current log
   std::int32_t TickPeriod = 1000;
