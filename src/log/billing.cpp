@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string_view>
+#include <tuple>
 
 #include "platform/convert.h"
 #include "platform/text.h"
@@ -47,7 +48,7 @@ std::int64_t FreeSeconds(long double hours) {
 
 // The billing day, or nothing when the text does not name a day of a month:
 // then one cycle covers the whole log.
-std::optional<int> BillingDay(const std::string& text) {
+std::optional<int> ParseBillingDay(const std::string& text) {
   const std::optional<std::int32_t> day = TryStrToInt(text);
   if (!day || *day < 1 || *day > 31) return std::nullopt;
   return *day;
@@ -92,16 +93,7 @@ bool SameSpelling(std::string_view a, std::string_view b) {
 class TBillingWalk {
  public:
   TBillingWalk(const TEntryTable& table, int count, const TFeeSchedule& fees)
-      : Table_(table), Count_(std::clamp(count, 0, MaxLogEntries)), Fees_(fees) {
-    // Each fee text is taken as a number once for all the rows.
-    Monthly_ = FeeFigure(fees.MonFee);
-    for (std::size_t k = 0; k < 4; ++k) {
-      if (const std::optional<long double> free = FeeNumber(fees.TFree[k])) TimerFree_[k] = FreeSeconds(*free);
-      TimerRate_[k] = FeeFigure(fees.TCost[k]);
-    }
-    if (const std::optional<long double> free = FeeNumber(fees.ComFree)) CombinedFree_ = FreeSeconds(*free);
-    CombinedRate_ = FeeFigure(fees.ComCost);
-  }
+      : Table_(table), Count_(std::clamp(count, 0, MaxLogEntries)), Rules_(fees) {}
 
   TBilling Compute() {
     TBilling billing;
@@ -176,49 +168,24 @@ class TBillingWalk {
     }
   }
 
-  TBillingRow Row(TDateTime cycleStart, TDateTime cycleEnd, std::array<std::int64_t, 4> secs) const {
-    TBillingRow row;
-    row.CycleStart = cycleStart;
-    row.CycleEnd = cycleEnd;
-    for (std::size_t k = 0; k < 4; ++k) {
-      // A timer without free hours is not billed on its own: all its seconds
-      // count towards the combined charge.
-      if (!TimerFree_[k]) continue;
-      secs[k] -= *TimerFree_[k];
-      if (secs[k] > 0) {
-        row.Timers[k] = static_cast<float>(static_cast<double>(secs[k]) / 3600.0 * TimerRate_[k]);
-        secs[k] = 0;
-      }
-    }
-    if (CombinedFree_) {
-      const std::int64_t remainder = secs[0] + secs[1] + secs[2] + secs[3] - *CombinedFree_;
-      if (remainder > 0) row.Combined = static_cast<float>(static_cast<double>(remainder) / 3600.0 * CombinedRate_);
-    }
-    row.Total =
-        static_cast<float>(Monthly_ + row.Timers[0] + row.Timers[1] + row.Timers[2] + row.Timers[3] + row.Combined);
-    return row;
-  }
-
   void BillingRows(std::vector<TBillingRow>& rows) const {
     TDateTime cycleStart = Oldest().Started;
     TDateTime cycleEnd = Newest().Started + 1.0;
     int year = 0;
     int month = 0;
     int day = 0;
-    std::optional<int> billingDay = BillingDay(Fees_.BCycle);
+    std::optional<int> billingDay = Rules_.BillingDay();
     if (billingDay) {
-      DecodeDate(Oldest().Started, year, month, day);
       int newestYear = 0, newestMonth = 0, newestDay = 0;
       DecodeDate(Newest().Started, newestYear, newestMonth, newestDay);
+      const std::optional<std::pair<TDateTime, TDateTime>> first = BillingCycleOf(Oldest().Started, *billingDay);
       // Months before year 1 or after 9999 cannot be encoded.
-      if (year < 2 || newestYear > 9998) billingDay.reset();
-    }
-    if (billingDay) {
-      // The first cycle is the one that holds the oldest entry.
-      if (day < std::min(*billingDay, DaysInMonth(year, month))) PreviousMonth(year, month);
-      cycleStart = Boundary(year, month, *billingDay);
-      NextMonth(year, month);
-      cycleEnd = Boundary(year, month, *billingDay);
+      if (!first || newestYear > 9998) {
+        billingDay.reset();
+      } else {
+        std::tie(cycleStart, cycleEnd) = *first;
+        DecodeDate(cycleEnd, year, month, day);
+      }
     }
     std::array<std::int64_t, 4> secs{};
     int i = Count_ - 1;
@@ -229,7 +196,7 @@ class TBillingWalk {
         for (std::size_t k = 0; k < 4; ++k) secs[k] += entry.Secs[k];
       }
       if (!inCycle || i == 0) {
-        rows.push_back(Row(cycleStart, cycleEnd, secs));
+        rows.push_back(Rules_.Row(cycleStart, cycleEnd, secs));
         if (inCycle || !billingDay || year > 9998) break;  // the newest entry's cycle was the last
         // Every boundary comes from the billing day itself, so a short month
         // does not pull the later ones to its last day.
@@ -245,15 +212,61 @@ class TBillingWalk {
 
   const TEntryTable& Table_;
   const int Count_;
-  const TFeeSchedule& Fees_;
-  double Monthly_ = 0.0;
-  std::array<std::optional<std::int64_t>, 4> TimerFree_;  // none: not billed on its own
-  std::array<double, 4> TimerRate_{};
-  std::optional<std::int64_t> CombinedFree_;  // none: no combined charge
-  double CombinedRate_ = 0.0;
+  const TFeeRules Rules_;
 };
 
 }  // namespace
+
+TFeeRules::TFeeRules(const TFeeSchedule& fees) {
+  Monthly_ = FeeFigure(fees.MonFee);
+  for (std::size_t k = 0; k < 4; ++k) {
+    if (const std::optional<long double> free = FeeNumber(fees.TFree[k])) TimerFree_[k] = FreeSeconds(*free);
+    TimerRate_[k] = FeeFigure(fees.TCost[k]);
+  }
+  if (const std::optional<long double> free = FeeNumber(fees.ComFree)) CombinedFree_ = FreeSeconds(*free);
+  CombinedRate_ = FeeFigure(fees.ComCost);
+  BillingDay_ = ParseBillingDay(fees.BCycle);
+}
+
+std::int64_t TFeeRules::CombinedSecs(const std::array<std::int64_t, 4>& secs) const {
+  std::int64_t sum = 0;
+  for (std::size_t k = 0; k < 4; ++k)
+    sum += TimerFree_[k] ? std::min<std::int64_t>(secs[k] - *TimerFree_[k], 0) : secs[k];
+  return sum;
+}
+
+TBillingRow TFeeRules::Row(TDateTime cycleStart, TDateTime cycleEnd, std::array<std::int64_t, 4> secs) const {
+  TBillingRow row;
+  row.CycleStart = cycleStart;
+  row.CycleEnd = cycleEnd;
+  for (std::size_t k = 0; k < 4; ++k) {
+    // A timer without free hours is not billed on its own: all its seconds
+    // count towards the combined charge.
+    if (!TimerFree_[k]) continue;
+    const std::int64_t excess = secs[k] - *TimerFree_[k];
+    if (excess > 0) row.Timers[k] = static_cast<float>(static_cast<double>(excess) / 3600.0 * TimerRate_[k]);
+  }
+  if (CombinedFree_) {
+    const std::int64_t remainder = CombinedSecs(secs) - *CombinedFree_;
+    if (remainder > 0) row.Combined = static_cast<float>(static_cast<double>(remainder) / 3600.0 * CombinedRate_);
+  }
+  row.Total =
+      static_cast<float>(Monthly_ + row.Timers[0] + row.Timers[1] + row.Timers[2] + row.Timers[3] + row.Combined);
+  return row;
+}
+
+std::optional<std::pair<TDateTime, TDateTime>> BillingCycleOf(TDateTime moment, int billingDay) {
+  int year = 0;
+  int month = 0;
+  int day = 0;
+  DecodeDate(moment, year, month, day);
+  if (year < 2 || year > 9998) return std::nullopt;
+  // The cycle that holds the moment began this month or the month before.
+  if (day < std::min(billingDay, DaysInMonth(year, month))) PreviousMonth(year, month);
+  const TDateTime start = Boundary(year, month, billingDay);
+  NextMonth(year, month);
+  return std::make_pair(start, Boundary(year, month, billingDay));
+}
 
 std::array<std::string, 4> ReportLabels(const TLogParams& params) {
   std::array<std::string, 4> labels;

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "log/entries.h"
@@ -43,6 +45,41 @@ struct TBilling {
   std::vector<TUserTotal> Users;
   std::vector<int> UserOf;  // per entry, its place in Users
 };
+
+// The fee schedule as the billing reads it, each fee text taken once: the
+// report's rows and the figures of the cycle under way are priced by it.
+class TFeeRules {
+ public:
+  explicit TFeeRules(const TFeeSchedule& fees);
+
+  // The charges of one cycle whose sessions add up to secs per timer.
+  TBillingRow Row(TDateTime cycleStart, TDateTime cycleEnd, std::array<std::int64_t, 4> secs) const;
+  // The seconds that count towards the combined free hours: a timer with free
+  // hours of its own adds its seconds less those (nothing beyond them, which
+  // it pays for at its own rate), any other timer all its seconds.
+  std::int64_t CombinedSecs(const std::array<std::int64_t, 4>& secs) const;
+
+  // Free seconds of timer k (0..3), of all timers together; none when the
+  // schedule gives none.
+  std::optional<std::int64_t> TimerFree(std::size_t k) const { return TimerFree_[k]; }
+  std::optional<std::int64_t> CombinedFree() const { return CombinedFree_; }
+  // The day of the month that starts a cycle; none when one cycle covers the
+  // whole log.
+  std::optional<int> BillingDay() const { return BillingDay_; }
+
+ private:
+  double Monthly_ = 0.0;
+  std::array<std::optional<std::int64_t>, 4> TimerFree_;  // none: not billed on its own
+  std::array<double, 4> TimerRate_{};
+  std::optional<std::int64_t> CombinedFree_;  // none: no combined charge
+  double CombinedRate_ = 0.0;
+  std::optional<int> BillingDay_;
+};
+
+// The cycle, from one billing day to the next (exclusive), that holds moment.
+// In a month shorter than the billing day its last day starts the cycle.
+// Nothing for a moment whose months the calendar cannot encode.
+std::optional<std::pair<TDateTime, TDateTime>> BillingCycleOf(TDateTime moment, int billingDay);
 
 // For the first count entries of table, sorted newest first. The fee texts
 // are read with a point or a comma as their decimal separator (TryFeeToFloat).

@@ -1,0 +1,69 @@
+#include "log/costsofar.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+namespace {
+
+// The forecast's pace is taken over at least one day, so that the first
+// minutes of a cycle do not multiply into a month.
+constexpr double ShortestPace = 1.0;
+
+}  // namespace
+
+TCostSoFar ComputeCostSoFar(const TEntryTable& table, int count, const TFeeSchedule& fees,
+                            const TRunningSession& session, TDateTime now) {
+  const TFeeRules rules(fees);
+  count = std::clamp(count, 0, MaxLogEntries);
+  TCostSoFar figures;
+  std::optional<std::pair<TDateTime, TDateTime>> cycle;
+  if (const std::optional<int> day = rules.BillingDay()) cycle = BillingCycleOf(now, *day);
+  figures.HasBillingDay = cycle.has_value();
+  const bool pending = session.Started != 0.0;
+  if (cycle) {
+    std::tie(figures.CycleStart, figures.CycleEnd) = *cycle;
+  } else {
+    // As the report's single row: from the oldest session to the newest day.
+    figures.CycleStart = count > 0 ? table[static_cast<std::size_t>(count - 1)].Started : now;
+    if (pending) figures.CycleStart = std::min(figures.CycleStart, session.Started);
+    figures.CycleEnd = now + 1.0;
+  }
+  const auto inCycle = [&](TDateTime started) {
+    return !cycle || (started >= figures.CycleStart && started < figures.CycleEnd);
+  };
+  for (int i = 0; i < count; ++i) {
+    const TLogEntry& entry = table[static_cast<std::size_t>(i)];
+    if (!inCycle(entry.Started)) continue;
+    for (std::size_t k = 0; k < 4; ++k) figures.Secs[k] += entry.Secs[k];
+  }
+  if (pending && inCycle(session.Started)) {
+    figures.SessionCounted = true;
+    for (std::size_t k = 0; k < 4; ++k) figures.Secs[k] += session.Secs[k];
+  }
+  for (std::size_t k = 0; k < 4; ++k) {
+    if (const std::optional<std::int64_t> free = rules.TimerFree(k))
+      figures.FreeLeft[k] = std::max<std::int64_t>(*free - figures.Secs[k], 0);
+  }
+  if (const std::optional<std::int64_t> free = rules.CombinedFree())
+    figures.CombinedFreeLeft = std::max<std::int64_t>(*free - rules.CombinedSecs(figures.Secs), 0);
+  figures.Cost = rules.Row(figures.CycleStart, figures.CycleEnd, figures.Secs);
+  if (cycle) {
+    const double length = figures.CycleEnd - figures.CycleStart;
+    const double gone = std::max(now - figures.CycleStart, ShortestPace);
+    const double scale = std::max(length / gone, 1.0);
+    std::array<std::int64_t, 4> atEnd{};
+    for (std::size_t k = 0; k < 4; ++k)
+      atEnd[k] = static_cast<std::int64_t>(std::llround(static_cast<double>(figures.Secs[k]) * scale));
+    figures.Forecast = rules.Row(figures.CycleStart, figures.CycleEnd, atEnd);
+  }
+  return figures;
+}
+
+TRunningSession RunningSessionOf(const TOpenLog& state) {
+  TRunningSession session;
+  session.Started = state.SessionStart;
+  session.Secs = state.TimerSecs;
+  session.ActiveTimer = state.ActiveTimer;
+  return session;
+}
