@@ -1,8 +1,15 @@
 #include "log/costsofar.h"
 
+#include <QFileInfo>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <tuple>
+
+#include "log/logreader.h"
+#include "platform/errors.h"
+#include "platform/format.h"
+#include "platform/services.h"
 
 namespace {
 
@@ -66,4 +73,70 @@ TRunningSession RunningSessionOf(const TOpenLog& state) {
   session.Secs = state.TimerSecs;
   session.ActiveTimer = state.ActiveTimer;
   return session;
+}
+
+std::string MoneyText(double figure, const TRegional& regional) { return "$" + FormatFixed(figure, 2, regional); }
+
+namespace {
+
+std::string SecondsText(std::int64_t seconds) {
+  return FormatElapsed(static_cast<std::int32_t>(std::clamp<std::int64_t>(seconds, 0, INT32_MAX)));
+}
+
+std::string FreeText(const std::optional<std::int64_t>& free) { return free ? SecondsText(*free) : "-"; }
+
+// What the log reader asks of the user while the figures are read: nothing.
+class TQuietMessages : public IMessages {
+ public:
+  void Error(const std::string&, const std::string&) override {}
+  void Information(const std::string&, const std::string&) override {}
+  bool Question(const std::string&, const std::string&) override { return false; }
+};
+
+}  // namespace
+
+TCostTexts CostTexts(const TCostSoFar& figures, const TRegional& regional) {
+  TCostTexts texts;
+  texts.Cycle =
+      FormatShortDate(figures.CycleStart, regional) + " TO " + FormatShortDate(figures.CycleEnd - 1.0, regional);
+  for (std::size_t k = 0; k < 4; ++k) {
+    texts.Used[k] = SecondsText(figures.Secs[k]);
+    texts.FreeLeft[k] = FreeText(figures.FreeLeft[k]);
+  }
+  texts.CombinedUsed = SecondsText(figures.TotalSecs());
+  texts.CombinedFreeLeft = FreeText(figures.CombinedFreeLeft);
+  texts.Cost = MoneyText(figures.Cost.Total, regional);
+  texts.Forecast = figures.Forecast ? MoneyText(figures.Forecast->Total, regional) : "-";
+  return texts;
+}
+
+std::optional<std::int64_t> RunningFreeLeft(const TCostSoFar& figures, int activeTimer) {
+  if (activeTimer >= 0 && activeTimer < 4 && figures.FreeLeft[static_cast<std::size_t>(activeTimer)])
+    return figures.FreeLeft[static_cast<std::size_t>(activeTimer)];
+  return figures.CombinedFreeLeft;
+}
+
+TLoggedSessions::TLoggedSessions() : Table_(std::make_unique<TEntryTable>()) {}
+
+TCostSoFar TLoggedSessions::Figures(const TOpenLog& state, const TFeeSchedule& fees, const TRegional& regional,
+                                    TDateTime now) {
+  const QFileInfo file(QString::fromStdString(state.LogPath));
+  const std::string stamp = state.LogPath + '\n' + std::to_string(file.exists() ? file.size() : -1) + '\n' +
+                            std::to_string(file.lastModified().toMSecsSinceEpoch());
+  if (stamp != Stamp_) {
+    Stamp_ = stamp;
+    Count_ = 0;
+    Readable_ = true;
+    if (file.exists()) {
+      TQuietMessages quiet;
+      TReadContext read{quiet, regional, YearOf(now)};
+      try {
+        ReadLog(state.LogPath, *Table_, Count_, read);
+      } catch (const EProgramError&) {
+        Count_ = 0;
+        Readable_ = false;
+      }
+    }
+  }
+  return ComputeCostSoFar(*Table_, Count_, fees, RunningSessionOf(state), now);
 }

@@ -2,13 +2,16 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <string>
 
 #include "log/billing.h"
 #include "log/entries.h"
 #include "log/logparams.h"
 #include "log/openlog.h"
 #include "platform/datetime.h"
+#include "platform/regional.h"
 
 // The session being timed, as far as it has been counted.
 struct TRunningSession {
@@ -46,3 +49,40 @@ TCostSoFar ComputeCostSoFar(const TEntryTable& table, int count, const TFeeSched
 
 // The pending session as the clock has counted it so far.
 TRunningSession RunningSessionOf(const TOpenLog& state);
+
+// The figures' texts as the windows show them, money as the report prints it.
+struct TCostTexts {
+  std::string Cycle;  // "04/15/96 TO 05/14/96"
+  std::array<std::string, 4> Used;
+  std::array<std::string, 4> FreeLeft;  // "-" where there are no free hours
+  std::string CombinedUsed;
+  std::string CombinedFreeLeft;
+  std::string Cost;      // "$13.64"
+  std::string Forecast;  // "$20.00", "-" without a billing day
+};
+TCostTexts CostTexts(const TCostSoFar& figures, const TRegional& regional);
+std::string MoneyText(double figure, const TRegional& regional);
+
+// The free time left on the timer that runs: its own free hours when it has
+// them, otherwise the combined ones; none when neither is given.
+std::optional<std::int64_t> RunningFreeLeft(const TCostSoFar& figures, int activeTimer);
+
+// The logged sessions of the current log, read again only when its file has
+// changed (another size or modification time) or another log is asked for:
+// the figures are asked for once a second while a timer runs.
+class TLoggedSessions {
+ public:
+  TLoggedSessions();
+  // The figures at now for the log at state.LogPath with the pending session
+  // of state. A log that cannot be read counts as no sessions (Readable).
+  TCostSoFar Figures(const TOpenLog& state, const TFeeSchedule& fees, const TRegional& regional, TDateTime now);
+  bool Readable() const { return Readable_; }
+  // Forget what was read: the next figures read the log again.
+  void Forget() { Stamp_.clear(); }
+
+ private:
+  std::unique_ptr<TEntryTable> Table_;
+  std::int16_t Count_ = 0;
+  std::string Stamp_;  // path, size and modification time of the read
+  bool Readable_ = true;
+};

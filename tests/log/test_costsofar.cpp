@@ -1,3 +1,4 @@
+#include <QTemporaryDir>
 #include <QTest>
 #include <array>
 #include <string>
@@ -280,6 +281,34 @@ class TestCostSoFar : public QObject {
     QCOMPARE(figures.TotalSecs(), 0);
     QCOMPARE(figures.CycleStart, EncodeDate(1996, 3, 15));
     QCOMPARE(figures.CycleEnd, EncodeDate(1996, 4, 15));
+  }
+
+  // The figures read the log file itself, again once it has been rewritten.
+  void loggedSessionsFollowTheLogFile() {
+    QTemporaryDir dir;
+    TOpenLog state;
+    state.LogPath = dir.filePath("cost.log").toStdString();
+    const TFeeSchedule fees = Schedule("15", {"9.95", "", "", "1", "", "", "", "2.95", "", "", ""});
+    std::vector<TLogEntry> entries = SpringLog();
+    const TDateTime now = entries.front().Started + 0.1;
+    TLoggedSessions logged;
+    QCOMPARE(logged.Figures(state, fees, DefaultRegional(), now).TotalSecs(), 0);
+    const auto write = [&] {
+      TEntryTable table;
+      std::int16_t count = 0;
+      FillTable(table, count, entries);
+      TLogSnapshot snapshot = EmptyProdigySnapshot();
+      snapshot.Params.Fees = fees;
+      QVERIFY(WriteLog(state.LogPath, table, count, snapshot, DefaultRegional()));
+    };
+    write();
+    TCostSoFar figures = logged.Figures(state, fees, DefaultRegional(), now);
+    QCOMPARE(AsBillingRow(figures.Cost), LastBillingRow(Report(entries, fees)));
+    entries.insert(entries.begin(), MakeEntry("Kim", entries.front().Started + 0.05, {7200, 0, 0, 0}));
+    write();
+    figures = logged.Figures(state, fees, DefaultRegional(), now);
+    QCOMPARE(AsBillingRow(figures.Cost), LastBillingRow(Report(entries, fees)));
+    QVERIFY(logged.Readable());
   }
 
  private:
