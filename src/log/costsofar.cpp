@@ -140,3 +140,14 @@ TCostSoFar TLoggedSessions::Figures(const TOpenLog& state, const TFeeSchedule& f
   }
   return ComputeCostSoFar(*Table_, Count_, fees, RunningSessionOf(state), now);
 }
+
+std::string CostTip(const TCostSoFar& figures, int activeTimer, const std::array<std::string, 4>& labels,
+                    const TRegional& regional) {
+  std::string tip = "Cost so far " + MoneyText(figures.Cost.Total, regional);
+  if (activeTimer < 0 || activeTimer > 3) return tip;
+  const std::optional<std::int64_t> free = RunningFreeLeft(figures, activeTimer);
+  const bool own = figures.FreeLeft[static_cast<std::size_t>(activeTimer)].has_value();
+  tip += "\n" + labels[static_cast<std::size_t>(activeTimer)] + ": ";
+  if (!free) return tip + "no free hours";
+  return tip + SecondsText(*free) + (own ? " free left" : " free left of all timers");
+}

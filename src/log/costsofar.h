@@ -86,3 +86,8 @@ class TLoggedSessions {
   std::string Stamp_;  // path, size and modification time of the read
   bool Readable_ = true;
 };
+
+// The timer bar's tooltip: the cost so far and the free time left on the
+// running timer (its own free hours, or the combined ones).
+std::string CostTip(const TCostSoFar& figures, int activeTimer, const std::array<std::string, 4>& labels,
+                    const TRegional& regional);

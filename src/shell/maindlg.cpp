@@ -40,6 +40,7 @@
 #include "platform/text.h"
 #include "shell/about.h"
 #include "shell/settings.h"
+#include "shell/summary.h"
 #include "shell/usernames.h"
 #include "timing/barplace.h"
 
@@ -377,6 +378,7 @@ void TMainDlg::CreateMenus() {
   file1->addSeparator()->setObjectName("N3");
   add(file1, "ViewLog1", "&View Log", [this] { ViewLog1Click(); });
   add(file1, "UpdateLog1", "&Update Log", [this] { ULogBtnClick(); });
+  add(file1, "Summary1", "&Summary", [this] { Summary1Click(); });
   file1->addSeparator()->setObjectName("N4");
   add(file1, "Exit1", "E&xit", [this] { Exit1Click(); });
 
@@ -509,6 +511,7 @@ void TMainDlg::TimerPressed(int /*index*/) {
   Journal_.OnPress();
   // A pause sets no value: the mark follows here.
   ShowTimerValues();
+  ShowCost();
 }
 
 void TMainDlg::ShowBarHelp() { Services_.Help.ShowHelp(1); }
@@ -525,17 +528,40 @@ void TMainDlg::Timer1Timer() {
     return;
   }
   Journal_.OnTick(Services_.Ticks.GetTickCount());
+  ShowCost();
+}
+
+void TMainDlg::Summary1Click() {
+  if (SummaryDlg_ == nullptr) SummaryDlg_ = new TSummaryDlg(this);
+  SummaryDlg_->show();
+  SummaryDlg_->raise();
+  ShowCost();
+}
+
+void TMainDlg::ShowCost() {
+  const bool summaryShown = SummaryDlg_ != nullptr && SummaryDlg_->isVisible();
+  const bool pending = State_.SessionStart != 0.0;
+  if (TimerBtnDlg_ != nullptr && !pending) TimerBtnDlg_->SetCostTip({});
+  if (!summaryShown && !pending) return;
+  const TLogSnapshot snapshot = Snapshot();
+  const TCostSoFar figures = Logged_.Figures(State_, snapshot.Params.Fees, Services_.Regional, Services_.Clock.Now());
+  const std::array<std::string, 4> labels = ReportLabels(snapshot.Params);
+  if (summaryShown) SummaryDlg_->ShowFigures(CostTexts(figures, Services_.Regional), labels, !Logged_.Readable());
+  if (TimerBtnDlg_ != nullptr && pending)
+    TimerBtnDlg_->SetCostTip(Q(CostTip(figures, State_.ActiveTimer, labels, Services_.Regional)));
 }
 
 void TMainDlg::StopBtnClick() {
   Clock_.StopBtnClick();
   Journal_.OnStop();
   ShowTimerValues();
+  ShowCost();
 }
 
 void TMainDlg::ClearBtnClick() {
   Clock_.ClearBtnClick();
   Journal_.OnClear();
+  ShowCost();
 }
 
 void TMainDlg::ShowMainWindow() {
@@ -715,16 +741,19 @@ void TMainDlg::Guarded(F&& command) {
 void TMainDlg::NewLogFile1Click() {
   Guarded([this] { FileCommands_.NewLogFile(); });
   Journal_.OnUpdated();
+  ShowCost();
 }
 
 void TMainDlg::OpenLog1Click() {
   Guarded([this] { FileCommands_.OpenLog(); });
   Journal_.OnUpdated();
+  ShowCost();
 }
 
 void TMainDlg::OpenHandedLog(const std::string& logPath) {
   Guarded([this, &logPath] { FileCommands_.OpenNamedLog(logPath); });
   Journal_.OnUpdated();
+  ShowCost();
 }
 
 void TMainDlg::RemoveLog1Click() {
@@ -739,6 +768,7 @@ void TMainDlg::ULogBtnClick() {
     }
   });
   Journal_.OnUpdated();
+  ShowCost();
 }
 
 bool TMainDlg::RunSession() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dialogs/logfiles.h"
+#include "log/costsofar.h"
 #include "log/logcycle.h"
 #include "log/openlog.h"
 #include "platform/regional.h"
@@ -28,6 +29,7 @@ class QPushButton;
 class TAboutBox;
 class TAutoRunDlg;
 class TSvcFeesDlg;
+class TSummaryDlg;
 class QPixmap;
 
 // The program's icon, as the window manager asks a scalable icon for it.
@@ -145,6 +147,7 @@ class TMainDlg : public QMainWindow, public IClockView, public ILogHost, public 
   void OpenLog1Click();
   void RemoveLog1Click();
   void ULogBtnClick();
+  void Summary1Click();
   void BeginBtnClick();
   void UMLoadLog();
   void UMAfterStart();
@@ -188,6 +191,9 @@ class TMainDlg : public QMainWindow, public IClockView, public ILogHost, public 
   // error report and ends the command.
   template <typename F>
   void Guarded(F&& command);
+  // The cost of the cycle under way to the Summary window and the timer
+  // bar's tooltip, at each of the clock's wake-ups and after a command.
+  void ShowCost();
 
   TOpenLog& State_;
   TShellServices Services_;
@@ -210,6 +216,8 @@ class TMainDlg : public QMainWindow, public IClockView, public ILogHost, public 
   // The log's fees while the fee dialog is not made.
   TFeeSchedule Fees_;
   TTimerBtnDlg* TimerBtnDlg_ = nullptr;
+  TSummaryDlg* SummaryDlg_ = nullptr;  // made when first asked for
+  TLoggedSessions Logged_;
 
   QLabel* Label1_ = nullptr;
   QLineEdit* LogFile_ = nullptr;

@@ -214,10 +214,24 @@ void TTimerBtnDlg::UpdateCaptionFace() {
   const int available = TmCaption_->contentsRect().width() - metrics.horizontalAdvance(u'x');
   TmCaption_->setText(FitBarCaption(
       CaptionText_, [&metrics](const QString& text) { return metrics.horizontalAdvance(text); }, available));
-  TmCaption_->setToolTip(TmCaption_->text() != CaptionText_ ? CaptionText_ : QString());
+  UpdateCaptionTip();
   const bool stopped = RunningButton_ < 0 && CaptionText_ != IdleCaption;
   TmCaption_->setAccessibleName(CaptionText_ + (stopped ? QStringLiteral(", stopped") : QString()));
   ShowActiveCaption(ActiveLook_);
+}
+
+void TTimerBtnDlg::UpdateCaptionTip() {
+  // The whole caption where the strip shortens it, then the cost.
+  QString tip = TmCaption_->text() != CaptionText_ ? CaptionText_ : QString();
+  if (!CostTip_.isEmpty()) tip += (tip.isEmpty() ? QString() : QStringLiteral("\n")) + CostTip_;
+  TmCaption_->setToolTip(tip);
+}
+
+void TTimerBtnDlg::SetCostTip(const QString& tip) {
+  if (tip == CostTip_) return;
+  CostTip_ = tip;
+  setToolTip(CostTip_);
+  UpdateCaptionTip();
 }
 
 void TTimerBtnDlg::SetStayOnTopStyle(bool onTop) {

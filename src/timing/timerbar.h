@@ -47,8 +47,11 @@ class TTimerBtnDlg : public QDialog {
   std::string Caption() const;
   QString ShownCaption() const;            // what the strip draws
   void SetButtonRed(int index, bool red);  // the running timer's text colour
-  void SetStayOnTopStyle(bool onTop);      // switched by Options > Stay On Top
-  void MoveBar(int left, int top);         // the bar's outer top-left corner
+  // What the time on line has cost so far, shown as the bar's tooltip; empty
+  // for none.
+  void SetCostTip(const QString& tip);
+  void SetStayOnTopStyle(bool onTop);  // switched by Options > Stay On Top
+  void MoveBar(int left, int top);     // the bar's outer top-left corner
   int BarLeft() const;
   int BarTop() const;
 
@@ -74,6 +77,7 @@ class TTimerBtnDlg : public QDialog {
   // after a change of captions, of the running timer or of the caption.
   void UpdateButtonFaces();
   void UpdateCaptionFace();
+  void UpdateCaptionTip();
   // The button a key chooses, or -1.
   int TimerForKeyEvent(const QKeyEvent& event) const;
 
@@ -90,5 +94,6 @@ class TTimerBtnDlg : public QDialog {
   int RunningButton_ = -1;  // the button in red, -1 for none
   bool ActiveLook_ = false;
   QString CaptionText_ = QString::fromLatin1(ProgramCaption);
+  QString CostTip_;
   std::unique_ptr<TDrag> Drag_;
 };

@@ -1,0 +1,105 @@
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QTest>
+
+#include "shell/summary.h"
+#include "shellfixture.h"
+
+namespace {
+
+// The worked example's log before its newest session, with its parameters:
+// billing on the 15th, 9.95 a month, one free hour of Timed at 2.95.
+std::string ReportWithoutNewest() {
+  std::string report = ReadFileBytes(TICKWELL_TEST_DATA "/three_sessions_by_date.log");
+  const std::string newest = "03/02/96 21:05 Pat";
+  const auto at = report.find(newest);
+  if (at == std::string::npos) qFatal("golden report without the newest session");
+  report.erase(at, report.find("\r\n", at) + 2 - at);
+  return report;
+}
+
+const char* WorkedExampleParams =
+    "[Parameters]\r\nService=0\r\nTimer1=Timed\r\nTimer2=Free\r\nTimer3=\r\nTimer4=\r\nTop=-999\r\nLeft=-999\r\n"
+    "CmdLine=\r\nWorkDir=\r\nBegChk=0\r\n[Billing]\r\nBCycle=15\r\nMonFee=9.95\r\nComFree=\r\nComCost=\r\n"
+    "T1Free=1\r\nT1Cost=2.95\r\nT2Free=\r\nT2Cost=\r\nT3Free=\r\nT3Cost=\r\nT4Free=\r\nT4Cost=\r\n";
+
+// Row and column of the Summary window's cells.
+enum { CycleRow = 0, TimedRow = 1, FreeRow = 2, AllRow = 5, CostRow = 6, ForecastRow = 7 };
+
+}  // namespace
+
+class TestSummary : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    F = std::make_unique<TShellFixture>();
+    QDir::setCurrent(F->Home.path());
+  }
+  void cleanup() {
+    F->Destroy();
+    F.reset();
+  }
+
+  // The window and the bar's tooltip show the logged sessions of the cycle
+  // and the running one at each of the clock's wake-ups, and after the
+  // update the report's own row.
+  void figuresFollowTheClock_data() {
+    QTest::addColumn<int>("runSecs");
+    QTest::addColumn<QStringList>("timed");  // used, free left
+    QTest::addColumn<QString>("cost");
+    // Lee's 45 minutes of 02/20 are in the cycle; the worked example's row of
+    // the cycle, after Pat's hour and a half, is $13.64.
+    QTest::addRow("nothing running yet") << 0 << QStringList{"0:45:00", "0:15:00"} << "$9.95";
+    QTest::addRow("within the free hour") << 600 << QStringList{"0:55:00", "0:05:00"} << "$9.95";
+    QTest::addRow("the worked example's session") << 5400 << QStringList{"2:15:00", "0:00:00"} << "$13.64";
+  }
+  void figuresFollowTheClock() {
+    QFETCH(int, runSecs);
+    QFETCH(QStringList, timed);
+    QFETCH(QString, cost);
+    WriteFileBytes(F->InHome("june.log"), ReportWithoutNewest());
+    WriteFileBytes(F->InHome("june.lgi"), WorkedExampleParams);
+    TStartOptions options;
+    options.LogArgument = "june.log";
+    TTickwellApp& app = F->Start(options);
+    TMainDlg& main = app.MainDlg();
+    main.findChild<QComboBox*>("UserName")->setEditText("Pat");
+    main.findChild<QAction*>("Summary1")->trigger();
+    auto* summary = main.findChild<TSummaryDlg*>("SummaryDlg");
+    QVERIFY(summary != nullptr && summary->isVisible());
+    // No timer of its own: it is woken with the clock.
+    QVERIFY(summary->findChildren<QTimer*>().isEmpty());
+    QCOMPARE(summary->CellText(CycleRow, 1), QString("02/15/96 TO 03/14/96"));
+    QCOMPARE(summary->CellText(TimedRow, 0), QString("Timed"));
+    QCOMPARE(summary->CellText(FreeRow, 0), QString("Free"));
+    QCOMPARE(summary->CellText(FreeRow, 2), QString("-"));
+
+    if (runSecs > 0) {
+      app.TimerBtnDlg().TimerBtnClick(0);
+      F->Ticks.Advance(static_cast<std::uint32_t>(runSecs) * 1000 + 300);
+      F->Clock.AdvanceSeconds(runSecs);
+      main.Timer1Timer();
+    }
+    QCOMPARE((QStringList{summary->CellText(TimedRow, 1), summary->CellText(TimedRow, 2)}), timed);
+    QCOMPARE(summary->CellText(AllRow, 1), timed[0]);
+    QCOMPARE(summary->CellText(CostRow, 1), cost);
+    if (runSecs > 0) {
+      QCOMPARE(app.TimerBtnDlg().toolTip(), "Cost so far " + cost + "\nTimed: " + timed[1] + " free left");
+      main.ULogBtnClick();
+      QCOMPARE(app.State().SessionStart, 0.0);
+      // Logged now, the session stays in the figures, read from the log.
+      QCOMPARE(summary->CellText(CostRow, 1), cost);
+      QCOMPARE(summary->CellText(TimedRow, 1), timed[0]);
+      QVERIFY(app.TimerBtnDlg().toolTip().isEmpty());
+    }
+  }
+
+ private:
+  std::unique_ptr<TShellFixture> F;
+};
+
+QTEST_MAIN(TestSummary)
+#include "test_summary.moc"
