@@ -138,6 +138,10 @@ absolute("no timer running, wake-ups a second", wakeups, "/s", 0)
 wakeups, cpu = idle("timing", "timing")
 absolute("timer running, wake-ups a second", wakeups, "/s", 2.2)
 absolute("timer running, CPU", cpu, "% of one core", 1.0)
+wakeups, cpu = idle("summary-idle", "summary-idle")
+absolute("Summary window open, no timer running, wake-ups a second", wakeups, "/s", 0)
+wakeups, cpu = idle("summary", "summary")
+absolute("Summary window open, timer running, wake-ups a second", wakeups, "/s", 2.2)
 
 # --- the command line against Timewarrior -----------------------------------------
 log = os.path.join(work, "cli", "JUNE.LOG")

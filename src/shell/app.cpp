@@ -334,7 +334,7 @@ void TSingleInstance::ServeConnection() {
 namespace {
 
 // For pictures of the windows: TICKWELL_SCREENSHOT_WINDOW names a window
-// (main, about, autorun, fees, timerbar, help), TICKWELL_SCREENSHOT_FILE the
+// (main, about, autorun, fees, timerbar, summary, help), TICKWELL_SCREENSHOT_FILE the
 // PNG. After start-up that window is shown, the screen is grabbed so the
 // window's frame shows too, and the program ends without saving anything.
 void ScheduleScreenshot(TTickwellApp& app, THelpWindow& help, const QString& window, const QString& file) {
@@ -350,6 +350,11 @@ void ScheduleScreenshot(TTickwellApp& app, THelpWindow& help, const QString& win
     } else if (window == "help") {
       help.ShowHelp(0);
       target = &help;
+    } else if (window == "summary") {
+      app.MainDlg().Summary1Click();
+      target = app.MainDlg().findChild<QWidget*>("SummaryDlg");
+      app.TimerBtnDlg().TimerBtnClick(0);
+      wait = 2600;
     } else if (window == "timerbar") {
       app.MainDlg().hide();
       target = &app.TimerBtnDlg();
@@ -482,5 +487,12 @@ int RunTickwell(const char* program, const TCommandLine& commandLine) {
   };
   if (bench == "startup") afterStart([&app] { app.MainDlg().close(); });
   if (bench == "timing") afterStart([&app] { app.TimerBtnDlg().TimerBtnClick(0); });
+  // The Summary window open, with a timer counting or without one.
+  if (bench == "summary")
+    afterStart([&app] {
+      app.MainDlg().Summary1Click();
+      app.TimerBtnDlg().TimerBtnClick(0);
+    });
+  if (bench == "summary-idle") afterStart([&app] { app.MainDlg().Summary1Click(); });
   return QApplication::exec();
 }
