@@ -401,6 +401,9 @@ void TMainDlg::CreateMenus() {
     sortModes->addAction(mode);
   }
   ByDate1_->setChecked(true);
+  Warnings1_ = add(options1, "Warnings1", "&Warnings", [] {});
+  Warnings1_->setCheckable(true);
+  Warnings1_->setChecked(true);
   options1->addSeparator()->setObjectName("N1");
   add(options1, "ServiceFees1", "&Service Fees", [this] { ServiceFees1Click(); });
   add(options1, "AutoRun1", "&Auto Run", [this] { AutoRun1Click(); });
@@ -427,6 +430,8 @@ void TMainDlg::FormCreate(const TStartOptions& options) {
   defaults.UserName = S(UserName_->currentText());
   const TSettings settings = LoadSettings(State_.SettingsPath, defaults);
   (settings.ByDate ? ByDate1_ : ByName1_)->setChecked(true);
+  Warnings1_->setChecked(settings.Warnings);
+  Warnings_.Restore(settings.Warned);
   State_.LogPath = settings.LogPath;
   UserName_->setEditText(Q(settings.UserName));
   std::vector<std::string> names;
@@ -495,8 +500,11 @@ void TMainDlg::SetTimerValue(int index, const std::string& text) {
 }
 
 void TMainDlg::SetBarCaption(const std::string& text) {
-  if (TimerBtnDlg_ != nullptr) TimerBtnDlg_->SetCaption(text);
+  BarCaption_ = text;
+  if (TimerBtnDlg_ != nullptr) TimerBtnDlg_->SetCaption(CaptionNoteTicks_ > 0 ? CaptionNote_ : text);
 }
+
+bool TMainDlg::WarningsChecked() const { return Warnings1_->isChecked(); }
 
 void TMainDlg::SetTimerButtonRed(int index, bool red) {
   if (TimerBtnDlg_ != nullptr) TimerBtnDlg_->SetButtonRed(index, red);
@@ -528,6 +536,7 @@ void TMainDlg::Timer1Timer() {
     return;
   }
   Journal_.OnTick(Services_.Ticks.GetTickCount());
+  if (CaptionNoteTicks_ > 0 && --CaptionNoteTicks_ == 0) SetBarCaption(BarCaption_);
   ShowCost();
 }
 
@@ -537,6 +546,9 @@ void TMainDlg::Summary1Click() {
   SummaryDlg_->raise();
   ShowCost();
 }
+
+// Wake-ups of the clock, a second each, for which a warning stays on the caption.
+constexpr int CaptionNoteWakeUps = 10;
 
 void TMainDlg::ShowCost() {
   const bool summaryShown = SummaryDlg_ != nullptr && SummaryDlg_->isVisible();
@@ -549,6 +561,15 @@ void TMainDlg::ShowCost() {
   if (summaryShown) SummaryDlg_->ShowFigures(CostTexts(figures, Services_.Regional), labels, !Logged_.Readable());
   if (TimerBtnDlg_ != nullptr && pending)
     TimerBtnDlg_->SetCostTip(Q(CostTip(figures, State_.ActiveTimer, labels, Services_.Regional)));
+  if (!pending || !Warnings1_->isChecked()) return;
+  for (const TCostWarning& warning :
+       Warnings_.Due(State_.LogPath, figures, State_.ActiveTimer, labels, Services_.Regional)) {
+    Notifier_.Notify(warning.Summary, warning.Body, [this, note = warning.Summary] {
+      CaptionNote_ = note;
+      CaptionNoteTicks_ = CaptionNoteWakeUps;
+      SetBarCaption(BarCaption_);
+    });
+  }
 }
 
 void TMainDlg::StopBtnClick() {
@@ -860,6 +881,8 @@ void TMainDlg::SaveProgramSettings() {
   settings.UserName = S(UserName_->currentText());
   settings.OnTop = StayOnTop1_->isChecked();
   settings.ByDate = ByDate1_->isChecked();
+  settings.Warnings = Warnings1_->isChecked();
+  settings.Warned = Warnings_.State();
   // pos() is the outer frame's corner, and a minimised window keeps its
   // restored position there.
   settings.MainTop = To16(pos().y());

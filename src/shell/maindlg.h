@@ -14,7 +14,9 @@
 #include "platform/regional.h"
 #include "platform/services.h"
 #include "platform/ticks.h"
+#include "shell/costwarnings.h"
 #include "shell/journal.h"
+#include "shell/notifications.h"
 #include "shell/qtservices.h"
 #include "timing/clock.h"
 #include "timing/timerbar.h"
@@ -136,6 +138,7 @@ class TMainDlg : public QMainWindow, public IClockView, public ILogHost, public 
   void ByDate1Click();
   void ByName1Click();
   void StayOnTop1Click();
+  bool WarningsChecked() const;
   void ViewLog1Click();
   void Contents1Click();
   void QuickStart1Click();
@@ -218,6 +221,13 @@ class TMainDlg : public QMainWindow, public IClockView, public ILogHost, public 
   TTimerBtnDlg* TimerBtnDlg_ = nullptr;
   TSummaryDlg* SummaryDlg_ = nullptr;  // made when first asked for
   TLoggedSessions Logged_;
+  TCostWarnings Warnings_;
+  TDesktopNotifier Notifier_;
+  // Without a notification service a warning shows on the bar's caption for
+  // this many of the clock's wake-ups.
+  std::string CaptionNote_;
+  int CaptionNoteTicks_ = 0;
+  std::string BarCaption_ = "Tickwell";  // the clock's caption, shown again after the note
 
   QLabel* Label1_ = nullptr;
   QLineEdit* LogFile_ = nullptr;
@@ -240,6 +250,7 @@ class TMainDlg : public QMainWindow, public IClockView, public ILogHost, public 
   QIcon StopwatchGlyph_;
 
   QAction* StayOnTop1_ = nullptr;
+  QAction* Warnings1_ = nullptr;
   QAction* ByDate1_ = nullptr;
   QAction* ByName1_ = nullptr;
 };

@@ -81,6 +81,11 @@ TSettings LoadSettings(const std::string& settingsPath, const TSettings& default
     settings.UserNames.push_back(
         CutText(ini.ReadString("Users", UserKey(static_cast<std::size_t>(n)), ""), MaxUserNameChars));
 
+  settings.Warnings = ini.ReadInteger16("Warnings", "On", defaults.Warnings ? 1 : 0) != 0;
+  settings.Warned.Log = ini.ReadString("Warnings", "Log", defaults.Warned.Log);
+  settings.Warned.Cycle = static_cast<std::int32_t>(ini.ReadInteger("Warnings", "Cycle", defaults.Warned.Cycle));
+  settings.Warned.Sent = ini.ReadString("Warnings", "Sent", defaults.Warned.Sent);
+
   // The timer bar reads its own section when it is created.
   settings.OnTop = defaults.OnTop;
   settings.TimerTop = defaults.TimerTop;
@@ -98,6 +103,10 @@ bool SaveSettings(const std::string& settingsPath, const TSettings& settings) {
   ini.WriteInteger("Main", "Left", settings.MainLeft);
   ini.WriteInteger("Timer", "Top", settings.TimerTop);
   ini.WriteInteger("Timer", "Left", settings.TimerLeft);
+  ini.WriteInteger("Warnings", "On", settings.Warnings ? 1 : 0);
+  ini.WriteString("Warnings", "Log", settings.Warned.Log);
+  ini.WriteInteger("Warnings", "Cycle", settings.Warned.Cycle);
+  ini.WriteString("Warnings", "Sent", settings.Warned.Sent);
   // Erased first, so that no name of a longer list survives past Count.
   ini.EraseSection("Users");
   ini.WriteInteger("Users", "Count", static_cast<std::int64_t>(settings.UserNames.size()));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/services.h"
+#include "shell/costwarnings.h"
 
 // The program-wide settings of tickwell.ini, as the main window holds them
 // between the load at start-up and the save at close.
@@ -18,9 +19,11 @@ struct TSettings {
   bool OnTop = true;                   // written here; read by the timer bar (ReadBarSettings)
   std::int16_t TimerTop = -999;        // the timer bar's position, written here
   std::int16_t TimerLeft = -999;
+  bool Warnings = true;  // Options > Warnings: the free time's warnings are given
+  TWarnedState Warned;   // what has been warned of in the cycle under way
 };
 
-// Load of the Main, Tickwell and Users sections. defaults holds the start-up
+// Load of the Main, Tickwell, Users and Warnings sections. defaults holds the start-up
 // values (LogPath: the home directory's default.log). Integers outside 16 bits
 // read as their default. A missing file gives the defaults.
 TSettings LoadSettings(const std::string& settingsPath, const TSettings& defaults);

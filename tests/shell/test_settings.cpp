@@ -274,6 +274,31 @@ class TestSettings : public QObject {
     QCOMPARE(ReadFileBytes(blocker), std::string("old bytes\r\n"));
   }
 
+  // Options > Warnings and what has been warned of in the cycle come back at
+  // the next start, in a section of their own.
+  void WarningsRoundTrip_data() {
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<QString>("sent");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addRow("on, two given") << true << "C-10,T1-0"
+                                   << QStringList{"On=1", "Log=/logs/june.log", "Cycle=729000", "Sent=C-10,T1-0"};
+    QTest::addRow("off, none given") << false << ""
+                                     << QStringList{"On=0", "Log=/logs/june.log", "Cycle=729000", "Sent="};
+  }
+  void WarningsRoundTrip() {
+    QFETCH(bool, on);
+    QFETCH(QString, sent);
+    QFETCH(QStringList, lines);
+    TSettings settings = StartValues();
+    settings.Warnings = on;
+    settings.Warned = {"/logs/june.log", 729000, sent.toStdString()};
+    QVERIFY(SaveSettings(Path_, settings));
+    QCOMPARE(SectionLines(Path_, "Warnings"), lines);
+    const TSettings loaded = LoadSettings(Path_, StartValues());
+    QCOMPARE(loaded.Warnings, on);
+    QVERIFY(loaded.Warned == settings.Warned);
+  }
+
   void RoundTrip() {
     TSettings settings;
     settings.MainTop = -32768;
