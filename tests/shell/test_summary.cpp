@@ -9,22 +9,6 @@
 
 namespace {
 
-// The worked example's log before its newest session, with its parameters:
-// billing on the 15th, 9.95 a month, one free hour of Timed at 2.95.
-std::string ReportWithoutNewest() {
-  std::string report = ReadFileBytes(TICKWELL_TEST_DATA "/three_sessions_by_date.log");
-  const std::string newest = "03/02/96 21:05 Pat";
-  const auto at = report.find(newest);
-  if (at == std::string::npos) qFatal("golden report without the newest session");
-  report.erase(at, report.find("\r\n", at) + 2 - at);
-  return report;
-}
-
-const char* WorkedExampleParams =
-    "[Parameters]\r\nService=0\r\nTimer1=Timed\r\nTimer2=Free\r\nTimer3=\r\nTimer4=\r\nTop=-999\r\nLeft=-999\r\n"
-    "CmdLine=\r\nWorkDir=\r\nBegChk=0\r\n[Billing]\r\nBCycle=15\r\nMonFee=9.95\r\nComFree=\r\nComCost=\r\n"
-    "T1Free=1\r\nT1Cost=2.95\r\nT2Free=\r\nT2Cost=\r\nT3Free=\r\nT3Cost=\r\nT4Free=\r\nT4Cost=\r\n";
-
 // Row and column of the Summary window's cells.
 enum { CycleRow = 0, TimedRow = 1, FreeRow = 2, AllRow = 5, CostRow = 6, ForecastRow = 7 };
 
@@ -60,8 +44,8 @@ class TestSummary : public QObject {
     QFETCH(int, runSecs);
     QFETCH(QStringList, timed);
     QFETCH(QString, cost);
-    WriteFileBytes(F->InHome("june.log"), ReportWithoutNewest());
-    WriteFileBytes(F->InHome("june.lgi"), WorkedExampleParams);
+    WriteFileBytes(F->InHome("june.log"), WorkedExampleWithoutNewest());
+    WriteFileBytes(F->InHome("june.lgi"), WorkedExampleLgi);
     TStartOptions options;
     options.LogArgument = "june.log";
     TTickwellApp& app = F->Start(options);
