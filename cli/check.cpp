@@ -1,3 +1,6 @@
+// tickwell-log check LOG: reads the log as an update would and tells what the
+// update would do; writes nothing.
+
 #include <fcntl.h>
 #include <unistd.h>
 

@@ -1,3 +1,6 @@
+// tickwell-log export LOG --format csv|json: every session, and in JSON the
+// billing and the user totals as the report computes them.
+
 #include <charconv>
 #include <cstdint>
 #include <memory>

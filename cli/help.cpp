@@ -1,3 +1,5 @@
+// tickwell-log help, --help, -h.
+
 #include "cli/commands.h"
 
 const char* const UsageText =

@@ -1,3 +1,6 @@
+// tickwell-log start LOG: opens a session now, kept in the state file beside
+// the log until stop.
+
 #include <cstdint>
 #include <exception>
 #include <optional>

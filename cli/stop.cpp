@@ -1,3 +1,6 @@
+// tickwell-log stop LOG: ends the session that start opened and adds it to
+// the log, exactly once however often it is repeated.
+
 #include <cstdint>
 #include <limits>
 #include <optional>

@@ -1,3 +1,6 @@
+// tickwell-log update LOG: adds the session the options describe, or none,
+// and rewrites the report as the windows' Update Log does.
+
 #include <array>
 #include <cstdint>
 #include <limits>
