@@ -14,7 +14,7 @@ struct TCommandEntry {
 
 constexpr TCommandEntry Commands[]{
     {"update", UpdateCommand}, {"start", StartCommand},   {"stop", StopCommand},
-    {"check", CheckCommand},   {"export", ExportCommand},
+    {"check", CheckCommand},   {"export", ExportCommand}, {"status", StatusCommand},
 };
 
 int Fail(TToolContext& context, const std::string& message, int status) {

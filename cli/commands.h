@@ -53,6 +53,7 @@ int StartCommand(const std::vector<std::string>& args, TToolContext& context);
 int StopCommand(const std::vector<std::string>& args, TToolContext& context);
 int CheckCommand(const std::vector<std::string>& args, TToolContext& context);
 int ExportCommand(const std::vector<std::string>& args, TToolContext& context);
+int StatusCommand(const std::vector<std::string>& args, TToolContext& context);
 
 // What help prints.
 extern const char* const UsageText;

@@ -1,7 +1,6 @@
 // tickwell-log export LOG --format csv|json: every session, and in JSON the
 // billing and the user totals as the report computes them.
 
-#include <charconv>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -62,14 +61,6 @@ void ExportCsv(const TExportData& data, TToolOutput& out) {
   }
 }
 
-// A charge as the report shows it: to the cent, a half rounded away from zero.
-double Cents(double figure) {
-  const std::string text = FormatFixed(figure, 2, DefaultRegional());
-  double value = 0.0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
-}
-
 void JsonUser(TJsonWriter& json, const std::string* name, const TUserTotal& user) {
   json.BeginObject();
   json.Key("timers");
@@ -96,17 +87,17 @@ void ExportJson(const TExportData& data, TToolOutput& out) {
   for (const TBillingRow& row : billing.Rows) {
     json.BeginObject();
     json.Key("combined");
-    json.Value(Cents(row.Combined));
+    json.Value(JsonCents(row.Combined));
     json.Key("from");
     json.Value(FormatIsoDate(row.CycleStart));
     json.Key("timers");
     json.BeginArray();
-    for (const double figure : row.Timers) json.Value(Cents(figure));
+    for (const double figure : row.Timers) json.Value(JsonCents(figure));
     json.EndArray();
     json.Key("to");
     json.Value(FormatIsoDate(row.CycleEnd - 1.0));
     json.Key("total");
-    json.Value(Cents(row.Total));
+    json.Value(JsonCents(row.Total));
     json.EndObject();
   }
   json.EndArray();

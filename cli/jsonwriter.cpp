@@ -3,7 +3,16 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/format.h"
+#include "platform/regional.h"
 #include "platform/textutf8.h"
+
+double JsonCents(double figure) {
+  const std::string text = FormatFixed(figure, 2, DefaultRegional());
+  double value = 0.0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
 
 void TJsonWriter::Value(double number) {
   Item();

@@ -6,6 +6,10 @@
 #include <string_view>
 #include <vector>
 
+// A charge as the report shows it, as a JSON number: to the cent, a half
+// rounded away from zero.
+double JsonCents(double figure);
+
 // A small JSON writer: objects with their keys in alphabetical order, four
 // blanks of indent a level, as JSON tools print it.
 class TJsonWriter {
@@ -29,6 +33,14 @@ class TJsonWriter {
   void Value(std::int64_t number) {
     Item();
     Out_ += std::to_string(number);
+  }
+  void Null() {
+    Item();
+    Out_ += "null";
+  }
+  void Bool(bool value) {
+    Item();
+    Out_ += value ? "true" : "false";
   }
   // The shortest text that reads back as the same double; null for one that
   // is not finite.

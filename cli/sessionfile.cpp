@@ -1,5 +1,7 @@
 #include "cli/sessionfile.h"
 
+#include <optional>
+
 std::string SessionFileName(std::string_view logPath) { return std::string(logPath) + ".session"; }
 
 std::string FormatStateTime(TDateTime value) {
@@ -13,4 +15,12 @@ TDateTime ToSecond(TDateTime value) {
   DecodeDate(value, year, month, day);
   DecodeTime(value, hour, minute, second, ms);
   return EncodeDateTime(year, month, day, hour, minute, second);
+}
+
+std::int64_t ElapsedSince(const TIniFile& state, TDateTime start, const TToolMoment& now) {
+  if (state.ValueExists(SessionSection, StartEpochKey))
+    return now.EpochSeconds - state.ReadInteger(SessionSection, StartEpochKey, 0);
+  // A session opened by a version that kept the local time alone.
+  if (const std::optional<std::int64_t> startEpoch = LocalToEpochSeconds(start)) return now.EpochSeconds - *startEpoch;
+  return WallEpochSeconds(now.Local) - WallEpochSeconds(start);
 }

@@ -3,7 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "cli/clock.h"
 #include "platform/datetime.h"
+#include "platform/inifile.h"
 
 // The state file of a session opened by start and ended by stop: beside the
 // log, an INI file of one section.
@@ -24,3 +26,8 @@ std::string FormatStateTime(TDateTime value);
 
 // The moment as the state file keeps it, to the second.
 TDateTime ToSecond(TDateTime value);
+
+// The seconds the session of the state file has run until now: measured from
+// its start in seconds since the epoch, or for a file without them from its
+// local start time.
+std::int64_t ElapsedSince(const TIniFile& state, TDateTime start, const TToolMoment& now);

@@ -66,15 +66,7 @@ int StopCommand(const std::vector<std::string>& args, TToolContext& context) {
       return ExitDone;
     }
   } else {
-    const TToolMoment now = context.Clock.Moment();
-    if (state.ValueExists(SessionSection, StartEpochKey)) {
-      elapsed = now.EpochSeconds - state.ReadInteger(SessionSection, StartEpochKey, 0);
-    } else if (const std::optional<std::int64_t> startEpoch = LocalToEpochSeconds(*start)) {
-      // A session opened by a version that kept the local time alone.
-      elapsed = now.EpochSeconds - *startEpoch;
-    } else {
-      elapsed = WallEpochSeconds(now.Local) - WallEpochSeconds(*start);
-    }
+    elapsed = ElapsedSince(state, *start, context.Clock.Moment());
     if (elapsed < 0)
       throw EToolError("the clock stands before the session's start (" + FormatStateTime(*start) +
                        "); the session stays open");

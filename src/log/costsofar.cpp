@@ -1,15 +1,11 @@
 #include "log/costsofar.h"
 
-#include <QFileInfo>
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <tuple>
 
-#include "log/logreader.h"
-#include "platform/errors.h"
 #include "platform/format.h"
-#include "platform/services.h"
 
 namespace {
 
@@ -85,14 +81,6 @@ std::string SecondsText(std::int64_t seconds) {
 
 std::string FreeText(const std::optional<std::int64_t>& free) { return free ? SecondsText(*free) : "-"; }
 
-// What the log reader asks of the user while the figures are read: nothing.
-class TQuietMessages : public IMessages {
- public:
-  void Error(const std::string&, const std::string&) override {}
-  void Information(const std::string&, const std::string&) override {}
-  bool Question(const std::string&, const std::string&) override { return false; }
-};
-
 }  // namespace
 
 TCostTexts CostTexts(const TCostSoFar& figures, const TRegional& regional) {
@@ -114,31 +102,6 @@ std::optional<std::int64_t> RunningFreeLeft(const TCostSoFar& figures, int activ
   if (activeTimer >= 0 && activeTimer < 4 && figures.FreeLeft[static_cast<std::size_t>(activeTimer)])
     return figures.FreeLeft[static_cast<std::size_t>(activeTimer)];
   return figures.CombinedFreeLeft;
-}
-
-TLoggedSessions::TLoggedSessions() : Table_(std::make_unique<TEntryTable>()) {}
-
-TCostSoFar TLoggedSessions::Figures(const TOpenLog& state, const TFeeSchedule& fees, const TRegional& regional,
-                                    TDateTime now) {
-  const QFileInfo file(QString::fromStdString(state.LogPath));
-  const std::string stamp = state.LogPath + '\n' + std::to_string(file.exists() ? file.size() : -1) + '\n' +
-                            std::to_string(file.lastModified().toMSecsSinceEpoch());
-  if (stamp != Stamp_) {
-    Stamp_ = stamp;
-    Count_ = 0;
-    Readable_ = true;
-    if (file.exists()) {
-      TQuietMessages quiet;
-      TReadContext read{quiet, regional, YearOf(now)};
-      try {
-        ReadLog(state.LogPath, *Table_, Count_, read);
-      } catch (const EProgramError&) {
-        Count_ = 0;
-        Readable_ = false;
-      }
-    }
-  }
-  return ComputeCostSoFar(*Table_, Count_, fees, RunningSessionOf(state), now);
 }
 
 std::string CostTip(const TCostSoFar& figures, int activeTimer, const std::array<std::string, 4>& labels,

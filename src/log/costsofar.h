@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -66,26 +65,6 @@ std::string MoneyText(double figure, const TRegional& regional);
 // The free time left on the timer that runs: its own free hours when it has
 // them, otherwise the combined ones; none when neither is given.
 std::optional<std::int64_t> RunningFreeLeft(const TCostSoFar& figures, int activeTimer);
-
-// The logged sessions of the current log, read again only when its file has
-// changed (another size or modification time) or another log is asked for:
-// the figures are asked for once a second while a timer runs.
-class TLoggedSessions {
- public:
-  TLoggedSessions();
-  // The figures at now for the log at state.LogPath with the pending session
-  // of state. A log that cannot be read counts as no sessions (Readable).
-  TCostSoFar Figures(const TOpenLog& state, const TFeeSchedule& fees, const TRegional& regional, TDateTime now);
-  bool Readable() const { return Readable_; }
-  // Forget what was read: the next figures read the log again.
-  void Forget() { Stamp_.clear(); }
-
- private:
-  std::unique_ptr<TEntryTable> Table_;
-  std::int16_t Count_ = 0;
-  std::string Stamp_;  // path, size and modification time of the read
-  bool Readable_ = true;
-};
 
 // The timer bar's tooltip: the cost so far and the free time left on the
 // running timer (its own free hours, or the combined ones).

@@ -9,6 +9,7 @@
 
 #include "dialogs/logfiles.h"
 #include "log/costsofar.h"
+#include "log/loggedsessions.h"
 #include "log/logcycle.h"
 #include "log/openlog.h"
 #include "platform/regional.h"

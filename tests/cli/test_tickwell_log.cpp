@@ -147,6 +147,54 @@ std::string DamagedReport() {
   return text;
 }
 
+// The billing rows of a report: the lines between the billing heading and the
+// empty line after them.
+QStringList BillingRowsOf(const std::string& report) {
+  QStringList rows;
+  bool inRows = false;
+  for (const std::string& line : ReportLines(report)) {
+    if (line.rfind("BILLING CYCLE", 0) == 0) {
+      inRows = true;
+    } else if (inRows) {
+      if (line.empty()) break;
+      rows << QString::fromStdString(line);
+    }
+  }
+  return rows;
+}
+
+// The report's last billing row as status gives it: the cycle's days as
+// YYYY-MM-DD and the six figures.
+QStringList LastRowAsStatus(const std::string& report) {
+  const QString row = BillingRowsOf(report).back();
+  const QStringList days = row.left(22).simplified().split(" TO ");
+  QStringList fields;
+  for (const QString& day : days) {
+    const QStringList mdy = day.split('/');
+    fields << QString("19%1-%2-%3").arg(mdy[2], mdy[0], mdy[1]);
+  }
+  for (const QString& figure : row.mid(22).split('$', Qt::SkipEmptyParts)) fields << figure.trimmed();
+  return fields;
+}
+
+QStringList StatusFields(const QJsonObject& status) {
+  QStringList fields{status["from"].toString(), status["to"].toString()};
+  for (const QJsonValue timer : status["timers"].toArray())
+    fields << QString::number(timer.toObject()["charge"].toDouble(), 'f', 2);
+  fields << QString::number(status["combined"].toObject()["charge"].toDouble(), 'f', 2)
+         << QString::number(status["cost"].toDouble(), 'f', 2);
+  return fields;
+}
+
+QJsonObject StatusJson(const TToolDir& dir, const QString& now) {
+  const TRun run = dir.Run({"status", "june.log", "--format", "json"}, now);
+  if (run.Status != 0) QTest::qFail(run.Err.constData(), __FILE__, __LINE__);
+  QJsonParseError error;
+  const QJsonDocument json = QJsonDocument::fromJson(run.Out, &error);
+  if (error.error != QJsonParseError::NoError) QTest::qFail(run.Out.constData(), __FILE__, __LINE__);
+  return json.object();
+}
+
 }  // namespace
 
 class TestTickwellLog : public QObject {
@@ -159,15 +207,15 @@ class TestTickwellLog : public QObject {
       const TRun run = dir.Run(args);
       QCOMPARE(run.Status, 0);
       for (const char* word :
-           {"update LOG", "start LOG", "stop LOG", "check LOG", "export LOG", "--user NAME", "--start", "--secs",
-            "--by-name", "--replace", "--timer N", "--format csv|json", "TICKWELL_LOG_NOW"})
+           {"update LOG", "start LOG", "stop LOG", "check LOG", "export LOG", "status LOG", "--user NAME", "--start",
+            "--secs", "--by-name", "--replace", "--timer N", "--format csv|json", "TICKWELL_LOG_NOW"})
         QVERIFY2(run.Out.contains(word), word);
     }
     QFile page(TICKWELL_LOG_MAN);
     QVERIFY(page.open(QIODevice::ReadOnly));
     const QByteArray man = page.readAll();
-    for (const char* word :
-         {".B update", ".B start", ".B stop", ".B check", ".B export", ".B \\-\\-replace", "TICKWELL_LOG_NOW"})
+    for (const char* word : {".B update", ".B start", ".B stop", ".B check", ".B export", ".B status",
+                             ".B \\-\\-replace", "TICKWELL_LOG_NOW", ".B free_left", ".B forecast"})
       QVERIFY2(man.contains(word), word);
   }
 
@@ -905,6 +953,69 @@ class TestTickwellLog : public QObject {
     if (kind != "fifo") QCOMPARE(ReadFileBytes(dir.Log), Golden("three_sessions_by_date.log"));
     const TRun exported = dir.Run({"export", "june.log", "--format", "csv"});
     QCOMPARE(exported.Status, kind == "fifo" ? 1 : 0);
+  }
+
+  // For the logged sessions status gives the report's row of the cycle under
+  // way, whatever the billing day and however the fees are written.
+  void statusPricesAsTheReport_data() {
+    QTest::addColumn<QString>("billingDay");
+    QTest::addColumn<QStringList>("fees");  // MonFee, ComFree, ComCost, T1Free, T1Cost
+    QTest::addColumn<QString>("now");
+    QTest::addRow("the worked example") << "15" << QStringList{"9.95", "", "", "1", "2.95"} << Now;
+    QTest::addRow("billing on the 1st, combined hours") << "1" << QStringList{"5", "1", "1.5", "", ""} << Now;
+    QTest::addRow("billing on the 31st, decimal commas")
+        << "31" << QStringList{"9,95", "0,5", "2", "1,25", "3"} << "1996-03-30 23:59:00";
+    QTest::addRow("no billing day: the whole log, to the day asked about")
+        << "" << QStringList{"1", "2", "1", "", ""} << "1996-03-02 23:00:00";
+    QTest::addRow("fees that are no numbers") << "15" << QStringList{"9;95", "lots", "1", "one", "2"} << Now;
+  }
+  void statusPricesAsTheReport() {
+    QFETCH(QString, billingDay);
+    QFETCH(QStringList, fees);
+    QFETCH(QString, now);
+    TToolDir dir;
+    TLogParams params = ThreeSessionsSnapshot().Params;
+    params.Fees.BCycle = billingDay.toStdString();
+    std::string* fields[] = {&params.Fees.MonFee, &params.Fees.ComFree, &params.Fees.ComCost, &params.Fees.TFree[0],
+                             &params.Fees.TCost[0]};
+    for (qsizetype i = 0; i < fees.size(); ++i) *fields[i] = fees[i].toStdString();
+    WriteLogParams(dir.Log, params);
+    AddThreeSessions(dir);
+    const QJsonObject status = StatusJson(dir, now);
+    QCOMPARE(StatusFields(status), LastRowAsStatus(ReadFileBytes(dir.Log)));
+    QCOMPARE(status["billing_day"].toBool(), !billingDay.isEmpty());
+    QVERIFY(status["session"].isNull());
+  }
+
+  // The session that start opened counts to the second, and costs what the
+  // report bills once stop has logged it at the same moment.
+  void statusCountsTheOpenSession() {
+    TToolDir dir;
+    WriteThreeSessionsParams(dir.Log);
+    AddThreeSessions(dir);
+    QCOMPARE(dir.Run({"start", "june.log", "--user", "Kim"}, "1996-03-10 12:00:00").Status, 0);
+    const QString now = "1996-03-10 13:30:05";
+    const QJsonObject status = StatusJson(dir, now);
+    const QJsonObject session = status["session"].toObject();
+    QCOMPARE(session["secs"].toInteger(), 5405);
+    QCOMPARE(session["timer"].toInteger(), 1);
+    QCOMPARE(session["user"].toString(), QString("Kim"));
+    QVERIFY(session["counted"].toBool());
+    // Timed's free hour is used up; the cycle's other sessions left it 8100 seconds.
+    const QJsonObject timed = status["timers"].toArray()[0].toObject();
+    QCOMPARE(timed["used"].toInteger(), 8100 + 5405);
+    QCOMPARE(timed["free_left"].toInteger(), 0);
+    QVERIFY(status["timers"].toArray()[1].toObject()["free_left"].isNull());
+    const TRun text = dir.Run({"status", "june.log"}, now);
+    QCOMPARE(text.Status, 0);
+    QVERIFY2(text.Out.contains("\nopen session: Kim on Timed since 1996-03-10 12:00:00, 1:30:05\n"), text.Out);
+
+    QCOMPARE(dir.Run({"stop", "june.log"}, now).Status, 0);
+    const QStringList logged = LastRowAsStatus(ReadFileBytes(dir.Log));
+    QCOMPARE(StatusFields(status), logged);
+    QVERIFY2(text.Out.contains("\ncost so far: $" + logged.back().toUtf8() + "\n"), text.Out);
+    // Logged now: the same figures from the log alone.
+    QCOMPARE(StatusFields(StatusJson(dir, now)), logged);
   }
 
   void exportJson() {

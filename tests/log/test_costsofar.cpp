@@ -6,6 +6,7 @@
 
 #include "../support/testservices.h"
 #include "log/costsofar.h"
+#include "log/loggedsessions.h"
 #include "log/logwriter.h"
 #include "logfixtures.h"
 #include "platform/format.h"

@@ -1,0 +1,44 @@
+#include "log/loggedsessions.h"
+
+#include <QFileInfo>
+
+#include "log/logreader.h"
+#include "platform/errors.h"
+#include "platform/services.h"
+
+namespace {
+
+// What the log reader asks of the user while the figures are read: nothing.
+class TQuietMessages : public IMessages {
+ public:
+  void Error(const std::string&, const std::string&) override {}
+  void Information(const std::string&, const std::string&) override {}
+  bool Question(const std::string&, const std::string&) override { return false; }
+};
+
+}  // namespace
+
+TLoggedSessions::TLoggedSessions() : Table_(std::make_unique<TEntryTable>()) {}
+
+TCostSoFar TLoggedSessions::Figures(const TOpenLog& state, const TFeeSchedule& fees, const TRegional& regional,
+                                    TDateTime now) {
+  const QFileInfo file(QString::fromStdString(state.LogPath));
+  const std::string stamp = state.LogPath + '\n' + std::to_string(file.exists() ? file.size() : -1) + '\n' +
+                            std::to_string(file.lastModified().toMSecsSinceEpoch());
+  if (stamp != Stamp_) {
+    Stamp_ = stamp;
+    Count_ = 0;
+    Readable_ = true;
+    if (file.exists()) {
+      TQuietMessages quiet;
+      TReadContext read{quiet, regional, YearOf(now)};
+      try {
+        ReadLog(state.LogPath, *Table_, Count_, read);
+      } catch (const EProgramError&) {
+        Count_ = 0;
+        Readable_ = false;
+      }
+    }
+  }
+  return ComputeCostSoFar(*Table_, Count_, fees, RunningSessionOf(state), now);
+}
