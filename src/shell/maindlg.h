@@ -9,8 +9,8 @@
 
 #include "dialogs/logfiles.h"
 #include "log/costsofar.h"
-#include "log/loggedsessions.h"
 #include "log/logcycle.h"
+#include "log/loggedsessions.h"
 #include "log/openlog.h"
 #include "platform/regional.h"
 #include "platform/services.h"
