@@ -41,6 +41,7 @@
 #include "shell/about.h"
 #include "shell/settings.h"
 #include "shell/summary.h"
+#include "shell/trayicon.h"
 #include "shell/usernames.h"
 #include "timing/barplace.h"
 
@@ -192,6 +193,33 @@ TMainDlg::TMainDlg(TOpenLog& state, TShellServices services, const TStartOptions
   CreateControls();
   CreateMenus();
   FormCreate(options);
+  MakeTrayIcon();
+}
+
+void TMainDlg::MakeTrayIcon() {
+  TTrayIcon::TCommands commands;
+  commands.Show = [this] {
+    if (TimerBtnDlg_ != nullptr && TimerBtnDlg_->isVisible()) {
+      TimerBtnDlg_->raise();
+      TimerBtnDlg_->activateWindow();
+      return;
+    }
+    ShowMainWindow();
+  };
+  commands.Stop = [this] { StopBtnClick(); };
+  commands.Update = [this] {
+    LeaveBar();
+    ULogBtnClick();
+  };
+  commands.Exit = [this] {
+    LeaveBar();
+    Exit1Click();
+  };
+  Tray_ = TTrayIcon::Make(std::move(commands), this);
+}
+
+void TMainDlg::LeaveBar() {
+  if (TimerBtnDlg_ != nullptr && TimerBtnDlg_->isVisible()) TimerBtnDlg_->TimerBtnOkClick();
 }
 
 TMainDlg::~TMainDlg() = default;
@@ -554,6 +582,7 @@ void TMainDlg::ShowCost() {
   const bool summaryShown = SummaryDlg_ != nullptr && SummaryDlg_->isVisible();
   const bool pending = State_.SessionStart != 0.0;
   if (TimerBtnDlg_ != nullptr && !pending) TimerBtnDlg_->SetCostTip({});
+  if (Tray_ && !pending) Tray_->ShowState(false, ProgramCaption);
   if (!summaryShown && !pending) return;
   const TLogSnapshot snapshot = Snapshot();
   const TCostSoFar figures = Logged_.Figures(State_, snapshot.Params.Fees, Services_.Regional, Services_.Clock.Now());
@@ -561,6 +590,15 @@ void TMainDlg::ShowCost() {
   if (summaryShown) SummaryDlg_->ShowFigures(CostTexts(figures, Services_.Regional), labels, !Logged_.Readable());
   if (TimerBtnDlg_ != nullptr && pending)
     TimerBtnDlg_->SetCostTip(Q(CostTip(figures, State_.ActiveTimer, labels, Services_.Regional)));
+  if (Tray_ && pending) {
+    const std::string cost = "Cost so far " + MoneyText(figures.Cost.Total, Services_.Regional);
+    const int timer = State_.ActiveTimer;
+    const std::string running = timer >= 0 && timer < 4
+                                    ? labels[static_cast<std::size_t>(timer)] + " - " +
+                                          FormatElapsed(State_.TimerSecs[static_cast<std::size_t>(timer)])
+                                    : std::string("Tickwell - stopped");
+    Tray_->ShowState(timer >= 0 && timer < 4, Q(running + "\n" + cost));
+  }
   if (!pending || !Warnings1_->isChecked()) return;
   for (const TCostWarning& warning :
        Warnings_.Due(State_.LogPath, figures, State_.ActiveTimer, labels, Services_.Regional)) {

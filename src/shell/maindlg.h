@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@ class TAboutBox;
 class TAutoRunDlg;
 class TSvcFeesDlg;
 class TSummaryDlg;
+class TTrayIcon;
 class QPixmap;
 
 // The program's icon, as the window manager asks a scalable icon for it.
@@ -152,6 +154,7 @@ class TMainDlg : public QMainWindow, public IClockView, public ILogHost, public 
   void RemoveLog1Click();
   void ULogBtnClick();
   void Summary1Click();
+  TTrayIcon* Tray() const { return Tray_.get(); }
   void BeginBtnClick();
   void UMLoadLog();
   void UMAfterStart();
@@ -198,6 +201,10 @@ class TMainDlg : public QMainWindow, public IClockView, public ILogHost, public 
   // The cost of the cycle under way to the Summary window and the timer
   // bar's tooltip, at each of the clock's wake-ups and after a command.
   void ShowCost();
+  void MakeTrayIcon();
+  // A command from the tray while the timer bar is up: the bar goes first,
+  // as with its OK.
+  void LeaveBar();
 
   TOpenLog& State_;
   TShellServices Services_;
@@ -223,6 +230,7 @@ class TMainDlg : public QMainWindow, public IClockView, public ILogHost, public 
   TSummaryDlg* SummaryDlg_ = nullptr;  // made when first asked for
   TLoggedSessions Logged_;
   TCostWarnings Warnings_;
+  std::unique_ptr<TTrayIcon> Tray_;  // none where the desktop has no system tray
   TDesktopNotifier Notifier_;
   // Without a notification service a warning shows on the bar's caption for
   // this many of the clock's wake-ups.

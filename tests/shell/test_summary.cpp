@@ -51,6 +51,8 @@ class TestSummary : public QObject {
     TTickwellApp& app = F->Start(options);
     TMainDlg& main = app.MainDlg();
     main.findChild<QComboBox*>("UserName")->setEditText("Pat");
+    // The offscreen desktop has no system tray: no icon, the program as before.
+    QVERIFY(main.Tray() == nullptr);
     main.findChild<QAction*>("Summary1")->trigger();
     auto* summary = main.findChild<TSummaryDlg*>("SummaryDlg");
     QVERIFY(summary != nullptr && summary->isVisible());
