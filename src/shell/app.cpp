@@ -37,6 +37,8 @@
 #include "shell/qtservices.h"
 #include "shell/settings.h"
 #include "timing/timerbar.h"
+#include "widgets/pictures.h"
+#include "widgets/programfont.h"
 
 TTickwellApp::TTickwellApp(TShellServices services, const TStartOptions& options) {
   MainDlg_ = std::make_unique<TMainDlg>(State_, services, options);
@@ -405,7 +407,7 @@ int RunTickwell(const char* program, const TCommandLine& commandLine) {
   // Every window of the program, its message boxes and file dialogs among
   // them, speaks in the one font; no control ever lays out text in another
   // first, so only the one is loaded at start.
-  QApplication::setFont(DialogFont());
+  QApplication::setFont(ProgramFont());
 
   // The running copy has another current directory: it is handed the full path.
   const std::string logArgument =
