@@ -3,11 +3,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
-#include <QScreen>
 #include <QSessionManager>
 #include <QStandardPaths>
 #include <QTimer>
-#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -25,6 +23,9 @@
 #include "shell/qtservices.h"
 #include "shell/settings.h"
 #include "shell/singleinstance.h"
+#ifdef TICKWELL_TEST_HOOKS
+#include "shell/testhooks.h"
+#endif
 #include "timing/timerbar.h"
 #include "widgets/pictures.h"
 #include "widgets/programfont.h"
@@ -109,41 +110,6 @@ bool TTickwellApp::EndWithoutQuestion() { return MainDlg_->FormClose(false); }
 // --- the program --------------------------------------------------------------
 
 namespace {
-
-// For pictures of the windows: TICKWELL_SCREENSHOT_WINDOW names a window
-// (main, about, autorun, fees, timerbar, help), TICKWELL_SCREENSHOT_FILE the
-// PNG. After start-up that window is shown, the screen is grabbed so the
-// window's frame shows too, and the program ends without saving anything.
-void ScheduleScreenshot(TTickwellApp& app, THelpWindow& help, const QString& window, const QString& file) {
-  QTimer::singleShot(700, &app.MainDlg(), [&app, &help, window, file] {
-    QWidget* target = &app.MainDlg();
-    int wait = 600;
-    if (window == "about") {
-      target = &app.AboutBox();
-    } else if (window == "autorun") {
-      target = &app.AutoRunDlg();
-    } else if (window == "fees") {
-      target = &app.SvcFeesDlg();
-    } else if (window == "help") {
-      help.ShowHelp(0);
-      target = &help;
-    } else if (window == "timerbar") {
-      app.MainDlg().hide();
-      target = &app.TimerBtnDlg();
-      wait = 2600;  // a couple of counted seconds on the caption strip
-    }
-    target->show();
-    if (window == "timerbar") app.TimerBtnDlg().TimerBtnClick(0);
-    QTimer::singleShot(wait, &app.MainDlg(), [target, file] {
-      // The screen's pixels, so that a frame drawn by the window manager shows.
-      const QRect frame = target->frameGeometry();
-      if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        screen->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).save(file, "PNG");
-      }
-      QCoreApplication::exit(0);
-    });
-  });
-}
 
 // On native Wayland the first showing of the bar says once what the session
 // does not allow it, after the bar is up.
@@ -243,21 +209,10 @@ int RunTickwell(const char* program, const TCommandLine& commandLine) {
     if (closed) QCoreApplication::exit(0);
   });
 
-  const QString shotWindow = qEnvironmentVariable("TICKWELL_SCREENSHOT_WINDOW");
-  const QString shotFile = qEnvironmentVariable("TICKWELL_SCREENSHOT_FILE");
-  if (!shotWindow.isEmpty() && !shotFile.isEmpty()) ScheduleScreenshot(app, help, shotWindow, shotFile);
-
   app.Start();
+#ifdef TICKWELL_TEST_HOOKS
+  StartTestHooks(app, help);
+#endif
 
-  // For tools/bench: "startup" closes the main window once the start has run
-  // (the start-up figure); "timing" starts timer 1 as the timer bar's first
-  // button would and leaves it counting (the cost of a running timer). Posted
-  // twice, so that they come after what the start posts.
-  const QString bench = qEnvironmentVariable("TICKWELL_BENCH");
-  const auto afterStart = [&app](std::function<void()> action) {
-    QTimer::singleShot(0, &app.MainDlg(), [&app, action] { QTimer::singleShot(0, &app.MainDlg(), action); });
-  };
-  if (bench == "startup") afterStart([&app] { app.MainDlg().close(); });
-  if (bench == "timing") afterStart([&app] { app.TimerBtnDlg().TimerBtnClick(0); });
   return QApplication::exec();
 }
