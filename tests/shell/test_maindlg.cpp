@@ -112,6 +112,8 @@ class TestMainDlg : public QObject {
     QCOMPARE(label->text(), QString("abcdefghij"));
     label->setText("a label of twenty one");
     QCOMPARE(label->text(), QString("a label of twenty one"));
+    QTest::keyClicks(label, "XYZ");
+    QCOMPARE(label->text(), QString("a label of twenty one"));
     QTest::keyClick(label, Qt::Key_Backspace);
     QCOMPARE(label->text(), QString("a label of twenty on"));
   }
