@@ -27,6 +27,7 @@
 #include "log/logwriter.h"
 #include "log/openlog.h"
 #include "platform/convert.h"
+#include "platform/fileresult.h"
 #include "platform/format.h"
 #include "platform/inifile.h"
 #include "platform/loglock.h"
@@ -417,11 +418,8 @@ int StartCommand(const std::vector<std::string>& args, TToolContext& context) {
   const TToolLock lock(parsed.Log);
   const std::string stateFile = SessionFileName(parsed.Log);
   if (FileExists(stateFile) || DirectoryExists(stateFile)) {
-    std::string since;
-    try {
-      since = TIniFile(stateFile).ReadString(SessionSection, "Start", "");
-    } catch (const std::exception&) {
-    }
+    // One that cannot be read (a folder in its place) reads as empty and names no start.
+    const std::string since = TIniFile(stateFile).ReadString(SessionSection, "Start", "");
     throw EToolError("a session is already open on " + ExtractFileName(parsed.Log) +
                      (since.empty() ? std::string() : " since " + since) + "; stop it first (" + stateFile + ")");
   }
@@ -511,7 +509,7 @@ namespace {
 
 std::string ReadBytes(const std::string& path) {
   const auto fail = [&](int error) {
-    return EToolError("cannot read " + path + ": " + std::generic_category().message(error));
+    return EToolError("cannot " + TFileResult::Failed("read", path, error).Describe());
   };
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) throw fail(errno);
