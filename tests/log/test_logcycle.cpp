@@ -2,6 +2,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 #include <optional>
 #include <string>
 #include <utility>
@@ -681,6 +682,37 @@ class TestLogCycle : public QObject {
              QString(message).replace("%1", QString::fromStdString(log.ParamPath())));
     QCOMPARE(messages.FreeAtEachBox, std::vector<bool>{true});
     if (!create) QCOMPARE(ReadFileBytes(log.Path), old);
+  }
+
+  // A folder that cannot be locked counts as locked, and says why.
+  void aLockNotTakenSaysWhy_data() {
+    QTest::addColumn<QString>("folder");  // of the log, in a folder that holds a file "file"
+    QTest::addColumn<bool>("heldByAnother");
+    QTest::addColumn<QString>("what");  // empty: the lock is held or busy, no failure
+    QTest::addColumn<int>("error");
+    QTest::addRow("an ordinary folder") << "" << false << "" << 0;
+    QTest::addRow("a missing folder") << "missing" << false << "open" << ENOENT;
+    QTest::addRow("a file in the folder's place") << "file" << false << "open" << ENOTDIR;
+    QTest::addRow("held by another holder") << "" << true << "" << 0;
+  }
+  void aLockNotTakenSaysWhy() {
+    QFETCH(QString, folder);
+    QFETCH(bool, heldByAnother);
+    QFETCH(QString, what);
+    QFETCH(int, error);
+    QTemporaryDir dir;
+    WriteFileBytes(dir.filePath("file").toStdString(), "x");
+    const QString logFolder = folder.isEmpty() ? dir.path() : dir.filePath(folder);
+    const int other =
+        heldByAnother ? open(dir.path().toLocal8Bit().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
+    if (heldByAnother) QCOMPARE(flock(other, LOCK_EX | LOCK_NB), 0);
+    const TLogLock lock(QDir(logFolder).filePath("JUNE.LOG").toStdString(), 0);
+    if (other >= 0) close(other);
+    QCOMPARE(lock.Busy(), heldByAnother);
+    QCOMPARE(lock.Unlocked().Ok(), what.isEmpty());
+    QCOMPARE(lock.Unlocked().What(), what.toStdString());
+    QCOMPARE(lock.Unlocked().Error().value(), error);
+    if (!what.isEmpty()) QCOMPARE(lock.Unlocked().Path(), logFolder.toStdString());
   }
 
   // tickwell-log holds the lock while it reads its state file and updates:
