@@ -9,7 +9,7 @@
 #include <limits>
 #include <optional>
 #include <string_view>
-#include <system_error>
+#include <utility>
 #include <vector>
 
 #include "platform/datetime.h"
