@@ -32,10 +32,11 @@ bool IsBlankFile(const std::string& path) {
   return bytes && bytes->find_first_not_of(" \t\r\n") == std::string::npos;
 }
 
-// How an update or a creation ended: whether the log was written, why not,
-// and the error the user is told (none when the message is empty).
+// How an update or a creation ended: its result (true also for a No to the
+// question whether to overwrite), why the log was not written, and the error
+// the user is told (none when the message is empty).
 struct TCycleOutcome {
-  bool Written = true;
+  bool Done = true;
   TUpdateFailure Failure = TUpdateFailure::None;
   std::string Message;
 };
@@ -53,7 +54,7 @@ TCycleOutcome ReportNotWritten(const std::string& path) {
 bool Finish(const TCycleOutcome& outcome, IMessages& messages, TUpdateFailure* failure) {
   if (failure != nullptr) *failure = outcome.Failure;
   if (!outcome.Message.empty()) messages.Error(ProgramCaption, outcome.Message);
-  return outcome.Written;
+  return outcome.Done;
 }
 
 TCycleOutcome RewriteLog(const std::string& path, TLogContext& context) {
