@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "platform/errors.h"
@@ -138,5 +139,8 @@ std::string GetCurrentDir() {
 void SetCurrentDir(std::string_view path) {
   std::error_code error;
   std::filesystem::current_path(std::filesystem::path(path), error);
-  if (error) throw EInOutError(error.message(), TFileResult::Failed("change to", path, error));
+  if (!error) return;
+  TFileResult failure = TFileResult::Failed("change to", path, error);
+  std::string reason = failure.Reason();
+  throw EInOutError(std::move(reason), std::move(failure));
 }
