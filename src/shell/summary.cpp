@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "dialogs/dialogkit.h"
+#include "widgets/programfont.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 TSummaryDlg::TSummaryDlg(QWidget* parent) : QDialog(parent, FixedDialogFlags()) {
   setObjectName("SummaryDlg");
   setWindowTitle("Tickwell Summary");
-  setFont(DialogFont());
+  setFont(ProgramFont());
   auto* grid = new QGridLayout(this);
   grid->setHorizontalSpacing(16);
   grid->setVerticalSpacing(4);

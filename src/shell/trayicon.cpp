@@ -6,6 +6,7 @@
 #include <QSystemTrayIcon>
 
 #include "shell/maindlg.h"
+#include "widgets/pictures.h"
 
 namespace {
 
