@@ -235,13 +235,17 @@ void TIniFile::UpdateFile() {
     Changed_ = false;
     return;
   }
-  std::string content;
-  for (const std::string& line : Lines_) {
-    content += line;
-    content += "\r\n";
-  }
-  const bool written = SaveFileWhole(FileName_, content, Private_ ? TSaveMode::Private : TSaveMode::Keep);
+  const bool written = SaveFileWhole(FileName_, Text(), Private_ ? TSaveMode::Private : TSaveMode::Keep);
   if (!written) throw EInOutError("Unable to write to " + FileName_);
   Stored_ = Lines_;
   Changed_ = false;
+}
+
+std::string TIniFile::Text() const {
+  std::string text;
+  for (const std::string& line : Lines_) {
+    text += line;
+    text += "\r\n";
+  }
+  return text;
 }
