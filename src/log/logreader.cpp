@@ -448,17 +448,16 @@ bool TSessionLineReader::ReadWritten(std::string_view line, TLogEntry& entry) {
   constexpr std::size_t FieldEnd = 15;  // "mm/dd/yy hh:mm "
   if (line.size() < FieldEnd) return false;
   const char* const d = line.data();
-  int month = 0, day = 0, hour = 0, minute = 0, twoDigitYear = 0;
   for (const std::size_t i : {0, 1, 3, 4, 6, 7, 9, 10, 12, 13}) {
     if (!IsDigit(d[i])) return false;
   }
   if (d[2] != dateSeparator || d[5] != dateSeparator || d[8] != ' ' || d[11] != timeSeparator || d[14] != ' ')
     return false;
-  month = ReadDigitPair(d);
-  day = ReadDigitPair(d + 3);
-  twoDigitYear = ReadDigitPair(d + 6);
-  hour = ReadDigitPair(d + 9);
-  minute = ReadDigitPair(d + 12);
+  const int month = ReadDigitPair(d);
+  const int day = ReadDigitPair(d + 3);
+  const int twoDigitYear = ReadDigitPair(d + 6);
+  const int hour = ReadDigitPair(d + 9);
+  const int minute = ReadDigitPair(d + 12);
   if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59) return false;
 
   // The five timers from the end of the line, the last being the total.
