@@ -802,6 +802,8 @@ void TMainDlg::RestorePendingSession() {
     try {
       RemoveJournal(Journal_.Path());
     } catch (const std::exception&) {
+      // A journal that cannot be removed is told of again at the next start,
+      // which is all that can be done about it now.
     }
     return;
   }
@@ -840,7 +842,7 @@ void TMainDlg::SaveProgramSettings() {
   }
   settings.UserNames = UserNameItems();
   // A save that fails is passed over in silence.
-  SaveSettings(State_.SettingsPath, settings);
+  static_cast<void>(SaveSettings(State_.SettingsPath, settings));
 }
 
 bool TMainDlg::FormClose(bool ask) {
