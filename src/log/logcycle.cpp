@@ -10,6 +10,7 @@
 #include "platform/paths.h"
 #include "platform/savefile.h"
 #include "platform/text.h"
+#include "timing/barplace.h"
 
 namespace {
 
@@ -20,6 +21,9 @@ TEntryTable& Table(TOpenLog& state) {
   if (!state.EntryTable) state.EntryTable = std::make_unique<TEntryTable>();
   return *state.EntryTable;
 }
+
+// What the report and its parameter file are written from.
+TLogSnapshot ReportSnapshot(const TOpenLog& state) { return {state.Params, state.ByDate}; }
 
 std::string InUseText(const std::string& path) {
   return ExtractFileName(path) + " is in use by another program. Nothing was written; try again in a moment.";
@@ -46,7 +50,7 @@ bool UpdateLog(const std::string& path, TLogContext& context, TUpdateFailure* fa
   state.ActiveTimer = -1;
   TLogEntry session;
   if (state.SessionStart > 0.0) {
-    session = MakeSessionEntry(context.Host.UserName(), state.SessionStart, state.TimerSecs);
+    session = MakeSessionEntry(state.UserName, state.SessionStart, state.TimerSecs);
     table[0] = session;
     state.EntryCount = 1;
   }
@@ -93,12 +97,12 @@ bool UpdateLog(const std::string& path, TLogContext& context, TUpdateFailure* fa
     const TLogEntry logged = LoggedEntry(session, form, year);
     const int already =
         CountLoggedSessions(table, state.EntryCount, logged) - (SameLoggedSession(session, logged) ? 1 : 0);
-    context.Host.SessionCommitting(path, already);
+    if (context.SessionCommitting) context.SessionCommitting(path, already);
   }
 
   bool ok = false;
   try {
-    ok = WriteLog(file, table, state.EntryCount, context.Host.Snapshot(), form);
+    ok = WriteLog(file, table, state.EntryCount, ReportSnapshot(state), form);
   } catch (const EInOutError& error) {
     // The report holds the session already; only its parameter file is behind.
     state.SessionStart = 0.0;
@@ -135,15 +139,39 @@ bool CreateLog(const std::string& path, TLogContext& context) {
   TEntryTable& table = Table(state);
   state.EntryCount = 0;
   try {
-    if (!WriteLog(target.Path, table, 0, context.Host.Snapshot(), context.Regional)) return false;
+    if (!WriteLog(target.Path, table, 0, ReportSnapshot(state), context.Regional)) return false;
   } catch (const EInOutError& error) {
     // The report is there but not the parameters it was made with: the log
     // is not made current.
     context.Messages.Error(ProgramCaption, error.Message());
     return false;
   }
-  context.Host.LoadLogParams(path);
+  LoadLogParams(path, context);
   return true;
+}
+
+bool LoadLogParams(const std::string& path, TLogContext& context) {
+  TOpenLog& state = context.State;
+  ILogHost* host = context.Host;
+  const TSize screen = host != nullptr ? host->ScreenSize() : TSize{};
+  const TSize bar = host != nullptr ? host->BarSize() : TSize{TimerBarWidth, TimerBarHeight};
+  TLoadedParams loaded = ReadLogParams(path, state.Params, screen, bar);
+  if (host == nullptr) {
+    // No screen to place the bar on.
+    loaded.Params.Top = loaded.StoredTop;
+    loaded.Params.Left = loaded.StoredLeft;
+  }
+  TLogParams params = std::move(loaded.Params);
+  std::string logPath = std::move(loaded.LogPath);
+  std::string logFileName = std::move(loaded.LogFileName);
+  std::swap(state.Params, params);
+  std::swap(state.LogPath, logPath);
+  std::swap(state.LogFileName, logFileName);
+  if (host == nullptr || host->ShowLog(state)) return true;
+  state.Params = std::move(params);
+  state.LogPath = std::move(logPath);
+  state.LogFileName = std::move(logFileName);
+  return false;
 }
 
 namespace {

@@ -24,7 +24,8 @@ namespace {
 class TCycleFixture {
  public:
   explicit TCycleFixture(const QString& logName = "JUNE.LOG")
-      : Path(Dir.filePath(logName).toStdString()), Context{State, Host, Messages, Clock, Regional} {
+      : Path(Dir.filePath(logName).toStdString()), Context{State, Messages, Clock, Regional, &Host, Host.Committing()} {
+    HoldThreeSessions(State);
     State.EntryTable = std::make_unique<TEntryTable>();
     Clock.Set(EncodeDateTime(1996, 3, 10, 12, 0));
   }
@@ -94,7 +95,7 @@ class TestLogCycle : public QObject {
     TCycleFixture log;
     WriteFileBytes(log.Path, Golden("three_sessions_by_date.log"));
     log.PendSession();
-    log.Host.User = "Kim with a name longer than 31 characters";
+    log.State.UserName = "Kim with a name longer than 31 characters";
     QVERIFY(UpdateLog(log.Path, log.Context));
     const std::vector<TLogEntry> logged = log.Logged();
     QCOMPARE(logged.size(), std::size_t{4});
@@ -109,8 +110,8 @@ class TestLogCycle : public QObject {
     QVERIFY(UpdateLog(log.Path, log.Context));
     QCOMPARE(ReadFileBytes(log.Path), Golden("three_sessions_by_date.log"));
     // New parameters reach both files.
-    log.Host.Held = ThreeSessionsSnapshot(false);
-    log.Host.Held.Params.CmdLine = "dialer";
+    Hold(log.State, ThreeSessionsSnapshot(false));
+    log.State.Params.CmdLine = "dialer";
     QVERIFY(UpdateLog(log.Path, log.Context));
     QCOMPARE(ReadFileBytes(log.Path), Golden("three_sessions_by_name.log"));
     QCOMPARE(TIniFile(log.ParamPath()).ReadString("Parameters", "CmdLine", ""), std::string("dialer"));
@@ -306,7 +307,7 @@ class TestLogCycle : public QObject {
     WriteFileBytes(log.Path, old);
     WriteFileBytes(log.ParamPath(), "[Parameters]\r\nService=1\r\n");
     log.PendSession();
-    log.Host.Held = EmptyProdigySnapshot();
+    Hold(log.State, EmptyProdigySnapshot());
     log.Messages.ExpectQuestion(answer);
     QVERIFY(CreateLog(log.Path, log.Context));
     QCOMPARE(log.Messages.Shown().size(), std::size_t{1});
@@ -322,7 +323,7 @@ class TestLogCycle : public QObject {
 
   void createWithoutAFileAsksNothing() {
     TCycleFixture log;
-    log.Host.Held = EmptyProdigySnapshot();
+    Hold(log.State, EmptyProdigySnapshot());
     QVERIFY(CreateLog(log.Path, log.Context));
     QVERIFY(log.Messages.Shown().empty());
     QCOMPARE(ReadFileBytes(log.Path), Golden("empty_prodigy.log"));
@@ -404,8 +405,8 @@ class TestLogCycle : public QObject {
     log.Regional.DateSeparator = dateSeparator.toStdString();
     log.State.SessionStart = start;
     log.State.TimerSecs = {secs1, 300, 0, 7};
-    log.Host.User = user.toStdString();
-    const TLogEntry session = MakeSessionEntry(log.Host.User, start, log.State.TimerSecs);
+    log.State.UserName = user.toStdString();
+    const TLogEntry session = MakeSessionEntry(log.State.UserName, start, log.State.TimerSecs);
     QVERIFY(UpdateLog(log.Path, log.Context));
 
     TEntryTable table;
@@ -565,9 +566,9 @@ class TestLogCycle : public QObject {
     QVERIFY(!QFileInfo::exists(QString::fromStdString(ParamFileName(log.Path))));
     QVERIFY(QFileInfo::exists(QString::fromStdString(ParamFileName(real))));
 
-    log.Host.Held.Params.CmdLine = "through the link";
+    log.State.Params.CmdLine = "through the link";
     QVERIFY(UpdateLog(log.Path, log.Context));
-    log.Host.Held.Params.WorkDir = "through the log's own path";
+    log.State.Params.WorkDir = "through the log's own path";
     QVERIFY(UpdateLog(real, log.Context));
     const TLoadedParams throughLink = ReadLogParams(log.Path, TLogParams{}, TSize{640, 480}, TSize{100, 30});
     QCOMPARE(throughLink.Params.CmdLine, std::string("through the link"));

@@ -482,8 +482,8 @@ class TestMainDlg : public QObject {
 
   void beginWithMissingWorkingDirectory() {
     TTickwellApp& app = F->Start();
-    app.AutoRunDlg().SetCmdLine("/bin/true");
-    app.AutoRunDlg().SetWorkDir(F->InHome("no such dir"));
+    app.State().Params.CmdLine = "/bin/true";
+    app.State().Params.WorkDir = F->InHome("no such dir");
     const QString current = QDir::currentPath();
     TBarCloser closer(app.TimerBtnDlg());
     F->Messages.AllowBoxes();
@@ -512,8 +512,8 @@ class TestMainDlg : public QObject {
     QFETCH(QString, cmdLine);
     QFETCH(QStringList, started);
     TTickwellApp& app = F->Start();
-    app.AutoRunDlg().SetCmdLine(cmdLine.toStdString());
-    app.AutoRunDlg().SetWorkDir(F->HomeDir());
+    app.State().Params.CmdLine = cmdLine.toStdString();
+    app.State().Params.WorkDir = F->HomeDir();
     bool hiddenWhileUp = false;
     TBarCloser closer(app.TimerBtnDlg(), [&] { hiddenWhileUp = !app.MainDlg().isVisible(); });
     app.MainDlg().BeginBtnClick();
@@ -963,10 +963,10 @@ class TestMainDlg : public QObject {
     TMainDlg& main = app.MainDlg();
     main.ByName1Click();
     QVERIFY(Action(main, "ByName1")->isChecked() && !Action(main, "ByDate1")->isChecked());
-    QVERIFY(!main.Snapshot().ByDate);
+    QVERIFY(!app.State().ByDate);
     Action(main, "ByDate1")->trigger();
     QVERIFY(!Action(main, "ByName1")->isChecked() && Action(main, "ByDate1")->isChecked());
-    QVERIFY(main.Snapshot().ByDate);
+    QVERIFY(app.State().ByDate);
   }
 
   void tabOrder() {
