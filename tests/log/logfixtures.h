@@ -95,7 +95,7 @@ class TFakeLogHost : public ILogHost {
   TSize BarSize() override { return {169, 56}; }
   bool ShowLog(TOpenLog& state) override {
     Loaded.push_back(state.LogPath);
-    return true;
+    return Shows;
   }
   TSessionCommitting Committing() {
     return [this](const std::string& path, int alreadyLogged) {
@@ -104,6 +104,7 @@ class TFakeLogHost : public ILogHost {
     };
   }
 
+  bool Shows = true;  // false: the windows fail to show a log
   std::vector<std::string> Loaded;
   std::vector<std::pair<std::string, int>> Commits;
   std::function<void()> OnCommit;

@@ -321,6 +321,53 @@ class TestLogCycle : public QObject {
     QCOMPARE(int{log.State.ActiveTimer}, 1);
   }
 
+  // Loading a log's parameters fills the model and makes the log current;
+  // the windows place the bar on their screen and show it, tickwell-log
+  // keeps the place the file holds.
+  void loadFillsTheOpenLog_data() {
+    QTest::addColumn<bool>("windows");
+    QTest::addColumn<bool>("shows");
+    QTest::addRow("windows") << true << true;
+    QTest::addRow("no windows") << false << true;
+    QTest::addRow("windows that cannot show it") << true << false;
+  }
+  void loadFillsTheOpenLog() {
+    QFETCH(bool, windows);
+    QFETCH(bool, shows);
+    TCycleFixture log;
+    WriteFileBytes(log.ParamPath(),
+                   "[Parameters]\r\nService=3\r\nTimer4=Chat\r\nTop=-999\r\nLeft=5000\r\nCmdLine=dial\r\n"
+                   "[Billing]\r\nMonFee=4.50\r\n");
+    log.State.LogPath = "/elsewhere/OLD.LOG";
+    log.State.LogFileName = "OLD.LOG";
+    const TLogParams before = log.State.Params;
+    if (!windows) log.Context.Host = nullptr;
+    log.Host.Shows = shows;
+    QVERIFY(QDir(log.Dir.path()).mkdir("sub"));
+    const std::string given = log.Dir.filePath("sub/../JUNE.LOG").toStdString();
+    QCOMPARE(LoadLogParams(given, log.Context), shows);
+
+    if (!shows) {
+      QCOMPARE(log.State.Params, before);
+      QCOMPARE(log.State.LogPath, std::string("/elsewhere/OLD.LOG"));
+      QCOMPARE(log.State.LogFileName, std::string("OLD.LOG"));
+      return;
+    }
+    QCOMPARE(log.State.LogPath, log.Path);
+    QCOMPARE(log.State.LogFileName, std::string("JUNE.LOG"));
+    QCOMPARE(log.Host.Loaded, windows ? std::vector<std::string>{log.Path} : std::vector<std::string>{});
+    TLogParams expected = before;
+    expected.Service = 3;
+    expected.TimerLabels = {"Web", "FTP", "Mail", "Chat"};
+    // The fake screen is 1024 x 768, the bar 169 x 56.
+    expected.Top = windows ? 768 - 56 - 2 : -999;
+    expected.Left = windows ? 1024 - 169 - 2 : 5000;
+    expected.CmdLine = "dial";
+    expected.Fees = TFeeSchedule{};
+    expected.Fees.MonFee = "4.50";
+    QCOMPARE(log.State.Params, expected);
+  }
+
   void createWithoutAFileAsksNothing() {
     TCycleFixture log;
     Hold(log.State, EmptyProdigySnapshot());
