@@ -265,14 +265,9 @@ class TRecordingMessages : public IMessages {
 // bar is not placed: there is no screen, so Top and Left stay as the
 // parameter file has them and a missing one stays -999.
 TLogSnapshot ToolSnapshot(const std::string& logPath, bool byDate) {
-  const TLogParams initial;
-  TLogSnapshot snapshot;
-  snapshot.ByDate = byDate;
-  const TLoadedParams loaded = ReadLogParams(logPath, initial, TSize{}, TSize{TimerBarWidth, TimerBarHeight});
-  snapshot.Params = loaded.Params;
-  snapshot.Params.Top = loaded.StoredTop;
-  snapshot.Params.Left = loaded.StoredLeft;
-  return snapshot;
+  TOpenLog log;
+  LoadLogParams(logPath, log, nullptr);
+  return {log.Params, byDate};
 }
 
 // Told the commit point of an update: the number of the log's sessions that
@@ -302,7 +297,7 @@ bool RunUpdate(const std::string& path, const std::optional<TSession>& session, 
   if (commit) committing = [&commit](const std::string&, int alreadyLogged) { commit(alreadyLogged); };
   TLogContext log{state, messages, context.Clock, context.Regional, nullptr, committing, LockWaitMs};
   // The parameters as the windows load them when the program has just started.
-  LoadLogParams(path, log);
+  LoadLogParams(path, state, nullptr);
   return UpdateLog(path, log);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "log/logreader.h"
 #include "platform/datetime.h"
@@ -151,8 +152,10 @@ bool CreateLog(const std::string& path, TLogContext& context) {
 }
 
 bool LoadLogParams(const std::string& path, TLogContext& context) {
-  TOpenLog& state = context.State;
-  ILogHost* host = context.Host;
+  return LoadLogParams(path, context.State, context.Host);
+}
+
+bool LoadLogParams(const std::string& path, TOpenLog& state, ILogHost* host) {
   const TSize screen = host != nullptr ? host->ScreenSize() : TSize{};
   const TSize bar = host != nullptr ? host->BarSize() : TSize{TimerBarWidth, TimerBarHeight};
   TLoadedParams loaded = ReadLogParams(path, state.Params, screen, bar);

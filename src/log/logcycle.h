@@ -96,6 +96,8 @@ bool CreateLog(const std::string& path, TLogContext& context);
 // show the log; without, the place stays as the file has it. False only when
 // the windows could not show it: the model is then as it was.
 bool LoadLogParams(const std::string& path, TLogContext& context);
+// The same into state, with the windows of host (nullptr: none).
+bool LoadLogParams(const std::string& path, TOpenLog& state, ILogHost* host);
 
 // The entry as the log reads it back: its line written with these separators
 // and read again, so the start is cut to the minute and the name is the one

@@ -182,10 +182,7 @@ TMainDlg::TMainDlg(TOpenLog& state, TShellServices services, const TStartOptions
       HomeDir_(options.HomeDir),
       Timer1_(999, false, [this] { Timer1Timer(); }),
       Clock_(state, Services_.Ticks, Timer1_, *this, Services_.Clock),
-      Journal_(JournalPath(options.HomeDir), state, Services_.Clock, Services_.Ticks, Services_.Messages,
-               [this] {
-                 return TJournalContext{State_.UserName, State_.LogPath};
-               }),
+      Journal_(JournalPath(options.HomeDir), state, Services_.Clock, Services_.Ticks, Services_.Messages),
       Log_{state,
            Services_.Messages,
            Services_.Clock,
@@ -859,7 +856,7 @@ void TMainDlg::RestorePendingSession() {
   // the current one, and the journal keeps it until then.
   if (!read.LogMissing && read.Journal.LogPath != State_.LogPath) LoadLogParams(read.Journal.LogPath, Log_);
   RestoreJournal(read.Journal, State_);
-  UserName_->setEditText(Q(read.Journal.UserName));
+  UserName_->setEditText(Q(State_.UserName));
   for (int i = 0; i < 4; ++i) TimerVal_[i]->setText(Q(FormatElapsed(State_.TimerSecs[i])));
   Clock_.SetTimerVal();
   // The journal stays: the session is still pending.
