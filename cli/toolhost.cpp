@@ -1,0 +1,36 @@
+#include "cli/toolhost.h"
+
+#include <memory>
+
+#include "log/entries.h"
+#include "log/openlog.h"
+#include "platform/paths.h"
+
+TLogSnapshot ToolSnapshot(const std::string& logPath, bool byDate) {
+  TOpenLog log;
+  LoadLogParams(logPath, log, nullptr);
+  return {log.Params, byDate};
+}
+
+bool RunUpdate(const std::string& path, const std::optional<TSession>& session, bool byDate, TToolContext& context,
+               bool replace, const TCommitMark& commit) {
+  TOpenLog state;
+  state.EntryTable = std::make_unique<TEntryTable>();
+  state.ByDate = byDate;
+  if (session) {
+    state.SessionStart = session->Start;
+    state.TimerSecs = session->Secs;
+    state.UserName = session->User;
+  }
+  TStreamMessages messages(context.Err, replace);
+  TSessionCommitting committing;
+  if (commit) committing = [&commit](const std::string&, int alreadyLogged) { commit(alreadyLogged); };
+  TLogContext log{state, messages, context.Clock, context.Regional, nullptr, committing, LockWaitMs};
+  // The parameters as the windows load them when the program has just started.
+  LoadLogParams(path, state, nullptr);
+  return UpdateLog(path, log);
+}
+
+TToolLock::TToolLock(const std::string& logPath) : Lock_(logPath, LockWaitMs) {
+  if (Lock_.Busy()) throw EToolError(ExtractFileName(logPath) + " is being updated by another program; try again");
+}
