@@ -606,6 +606,9 @@ bool TMainDlg::ShowLog(TOpenLog& state) {
   // then override.
   SelectService(params.Service);
   for (std::size_t i = 0; i < 4; ++i) TimerLbl_[i]->setText(Q(params.TimerLabels[i]));
+  // Also where a text was already shown and no change was signalled.
+  state.Params.Service = To16(ServiceIndex());
+  for (std::size_t i = 0; i < 4; ++i) state.Params.TimerLabels[i] = S(TimerLbl_[i]->text());
   if (TimerBtnDlg_ != nullptr) {
     TimerBtnDlg_->MoveBar(params.Left, params.Top);
     TakeBarPlace();
