@@ -58,7 +58,9 @@ enum class TUpdateFailure {
 
 // Adds the pending session (the model's SessionStart, TimerSecs and UserName)
 // to the log at path and rewrites it with its parameter file, which takes the
-// model's parameters; the report follows its ByDate. Reports its own failures; true when the log was rewritten.
+// model's parameters; the report follows its ByDate. Reports its own failures,
+// once the lock is let go, so that no other program waits while the box is
+// open; true when the log was rewritten.
 // failure, when given, says why it was not.
 //
 // The log is rewritten under the lock of TLogLock, on the file its path names
