@@ -11,6 +11,7 @@ TConnectionChoice TConnectionChoice::Bounded() const {
   TConnectionChoice bounded = *this;
   bounded.Timer = std::clamp(Timer, 0, 3);
   bounded.GraceSeconds = std::clamp(GraceSeconds, 0, MaxGraceSeconds);
+  if (bounded.Ids.size() > MaxChosenConnections) bounded.Ids.resize(MaxChosenConnections);
   return bounded;
 }
 

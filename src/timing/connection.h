@@ -18,6 +18,9 @@ struct TConnection {
 
 // The longest grace period a choice may have, in seconds.
 inline constexpr int MaxGraceSeconds = 60;
+// The most connections a choice names: their UUIDs fill one value of the
+// parameter file, which holds 255 characters.
+inline constexpr std::size_t MaxChosenConnections = 6;
 
 // Which connections a log's sessions follow, and how. With no connection
 // chosen and AnyMetered off, the network does nothing to the clock.
@@ -31,7 +34,8 @@ struct TConnectionChoice {
 
   bool Follows() const { return AnyMetered || !Ids.empty(); }
   bool Counts(const TConnection& connection) const;
-  // Timer and GraceSeconds brought into their ranges.
+  // Timer and GraceSeconds brought into their ranges, Ids cut to the first
+  // MaxChosenConnections.
   TConnectionChoice Bounded() const;
 };
 
