@@ -49,7 +49,7 @@ TConnectionDlg::TConnectionDlg(IHelp& help, QWidget* parent) : QDialog(parent) {
 
   Timer_ = new QComboBox(this);
   Timer_->setObjectName(QStringLiteral("TimerBox"));
-  AddLabel(this, "Label2", QStringLiteral("Ti&mer of such a session:"), {12, 232, 230, 20}, Timer_);
+  AddLabel(this, "Label2", QStringLiteral("T&imer of such a session:"), {12, 232, 230, 20}, Timer_);
   Timer_->setGeometry(250, 228, 167, 26);
 
   Grace_ = new QSpinBox(this);

@@ -402,6 +402,9 @@ void TMainDlg::CreateMenus() {
   options1->addSeparator()->setObjectName("N1");
   add(options1, "ServiceFees1", "&Service Fees", [this] { ServiceFees1Click(); });
   add(options1, "AutoRun1", "&Auto Run", [this] { AutoRun1Click(); });
+  add(options1, "Connection1", "&Connection", [this] {
+    if (ConnectionCommand_) ConnectionCommand_();
+  });
 
   QMenu* help1 = bar->addMenu("&Help");
   help1->setObjectName("Help1");
@@ -493,6 +496,12 @@ void TMainDlg::SetTimerValue(int index, const std::string& text) {
 }
 
 void TMainDlg::SetBarCaption(const std::string& text) {
+  BarNote_.clear();
+  if (TimerBtnDlg_ != nullptr) TimerBtnDlg_->SetCaption(text);
+}
+
+void TMainDlg::ShowBarNote(const std::string& text) {
+  BarNote_ = text;
   if (TimerBtnDlg_ != nullptr) TimerBtnDlg_->SetCaption(text);
 }
 
@@ -741,7 +750,7 @@ void TMainDlg::ULogBtnClick() {
   Journal_.OnUpdated();
 }
 
-bool TMainDlg::RunSession() {
+bool TMainDlg::RunSession(bool startProgram) {
   hide();
   const std::string workDir = AutoRunDlg_ != nullptr ? AutoRunDlg_->WorkDir() : std::string();
   if (!workDir.empty()) {
@@ -754,7 +763,7 @@ bool TMainDlg::RunSession() {
       return false;
     }
   }
-  const std::string cmdLine = AutoRunDlg_ != nullptr ? AutoRunDlg_->CmdLine() : std::string();
+  const std::string cmdLine = AutoRunDlg_ != nullptr && startProgram ? AutoRunDlg_->CmdLine() : std::string();
   if (!cmdLine.empty()) {
     // Started directly, never through a shell; whether it started is not asked.
     const std::vector<std::string> command = SplitCommandLine(cmdLine);
@@ -770,6 +779,24 @@ void TMainDlg::BeginBtnClick() {
 
 // After an automatic begin the bar's OK brings the main window back.
 void TMainDlg::UMAutoBegin() { RunSession(); }
+
+void TMainDlg::BeginOnLine(int timer) {
+  if (TimerBtnDlg_ == nullptr) {
+    Clock_.TimerBtnClick(timer);
+    TimerPressed(timer);
+    return;
+  }
+  TimerBtnDlg_->TimerBtnClick(timer);
+  if (TimerBtnDlg_->isVisible()) return;
+  // The bar runs its own modal loop: shown once the bus's signal has been handled.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (TimerBtnDlg_->isVisible() || !(State_.SessionStart > 0.0)) return;
+        RunSession(AutoRunDlg_ != nullptr && AutoRunDlg_->ChkBeginApp());
+      },
+      Qt::QueuedConnection);
+}
 
 void TMainDlg::UMLoadLog() {
   Guarded([this] {

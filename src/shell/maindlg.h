@@ -96,6 +96,12 @@ class TMainDlg : public QMainWindow, public IClockView, public ILogHost, public 
   void BringToFront();
   // File > Open Log with logPath chosen: the log a second start handed over.
   void OpenHandedLog(const std::string& logPath);
+  // A session begun on line: timer running, the timer bar shown as Begin
+  // shows it; the auto-run program starts only when the log's auto-run
+  // begins it automatically.
+  void BeginOnLine(int timer);
+  // Options > Connection runs command.
+  void SetConnectionCommand(std::function<void()> command) { ConnectionCommand_ = std::move(command); }
 
   // IClockView and ITimerBarHost
   std::string TimerLabel(int index) override;
@@ -107,6 +113,9 @@ class TMainDlg : public QMainWindow, public IClockView, public ILogHost, public 
   void ShowMainWindow() override;
   void TimerPressed(int index) override;
   void ShowBarHelp() override;
+  std::string BarNote() override { return BarNote_; }
+  // The network's note on the bar's caption strip, until the next counted second.
+  void ShowBarNote(const std::string& text);
 
   // ILogHost
   TLogSnapshot Snapshot() override;
@@ -183,7 +192,7 @@ class TMainDlg : public QMainWindow, public IClockView, public ILogHost, public 
   void SetUserNameItems(const std::vector<std::string>& names);
   // Begin's steps up to the modal bar; false when the working directory
   // could not be made current (the main window is then shown again).
-  bool RunSession();
+  bool RunSession(bool startProgram = true);
   // Runs a command; an error it raises is shown as the program's standard
   // error report and ends the command.
   template <typename F>
@@ -207,6 +216,8 @@ class TMainDlg : public QMainWindow, public IClockView, public ILogHost, public 
   TAutoRunDlg* AutoRunDlg_ = nullptr;
   TSvcFeesDlg* SvcFeesDlg_ = nullptr;
   std::function<TSvcFeesDlg*()> MakeSvcFeesDlg_;
+  std::function<void()> ConnectionCommand_;
+  std::string BarNote_;
   // The log's fees while the fee dialog is not made.
   TFeeSchedule Fees_;
   TTimerBtnDlg* TimerBtnDlg_ = nullptr;
