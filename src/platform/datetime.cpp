@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/digits.h"
@@ -296,4 +298,106 @@ TDateTime StrToDateTime(std::string_view text, const TRegional& regional, int cu
 
 bool TryStrToDateTime(std::string_view text, const TRegional& regional, int currentYear, TDateTime& value) {
   return ParseDateTime(text, regional, currentYear, value);
+}
+
+namespace {
+
+bool TakeNumber(std::string_view text, std::size_t at, std::size_t digits, int& value) {
+  value = 0;
+  for (std::size_t i = at; i < at + digits; ++i) {
+    if (text[i] < '0' || text[i] > '9') return false;
+    value = value * 10 + (text[i] - '0');
+  }
+  return true;
+}
+
+std::string Digits(int value, int width) {
+  std::string text = std::to_string(value);
+  if (static_cast<int>(text.size()) < width) text.insert(0, static_cast<std::size_t>(width) - text.size(), '0');
+  return text;
+}
+
+}  // namespace
+
+std::string FormatIsoDate(TDateTime value) {
+  int year = 0, month = 0, day = 0;
+  DecodeDate(value, year, month, day);
+  return Digits(year, 4) + "-" + Digits(month, 2) + "-" + Digits(day, 2);
+}
+
+std::string FormatIsoDateTime(TDateTime value) {
+  int hour = 0, minute = 0, second = 0, ms = 0;
+  DecodeTime(value, hour, minute, second, ms);
+  return FormatIsoDate(value) + "T" + Digits(hour, 2) + ":" + Digits(minute, 2) + ":" + Digits(second, 2);
+}
+
+std::optional<TDateTime> ParseLocalDateTime(std::string_view text) {
+  if (text.size() != 16 && text.size() != 19) return std::nullopt;
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+  if (!TakeNumber(text, 0, 4, year) || text[4] != '-' || !TakeNumber(text, 5, 2, month) || text[7] != '-' ||
+      !TakeNumber(text, 8, 2, day) || (text[10] != ' ' && text[10] != 'T') || !TakeNumber(text, 11, 2, hour) ||
+      text[13] != ':' || !TakeNumber(text, 14, 2, minute)) {
+    return std::nullopt;
+  }
+  if (text.size() == 19 && (text[16] != ':' || !TakeNumber(text, 17, 2, second))) return std::nullopt;
+  try {
+    return EncodeDateTime(year, month, day, hour, minute, second);
+  } catch (const EConvertError&) {
+    return std::nullopt;
+  }
+}
+
+std::optional<TIsoMoment> ParseIsoMoment(std::string_view text) {
+  if (text.size() < 19) return std::nullopt;
+  const std::optional<TDateTime> local = ParseLocalDateTime(text.substr(0, 19));
+  if (!local) return std::nullopt;
+  TIsoMoment moment;
+  moment.Local = *local;
+  const std::string_view offset = text.substr(19);
+  if (offset.empty()) return moment;
+  if (offset == "Z") {
+    moment.EastSeconds = 0;
+    return moment;
+  }
+  int hours = 0, minutes = 0;
+  if (offset.size() != 6 || (offset[0] != '+' && offset[0] != '-') || !TakeNumber(offset, 1, 2, hours) ||
+      offset[3] != ':' || !TakeNumber(offset, 4, 2, minutes) || hours > 23 || minutes > 59) {
+    return std::nullopt;
+  }
+  moment.EastSeconds = (offset[0] == '-' ? -1 : 1) * (hours * 3600 + minutes * 60);
+  return moment;
+}
+
+std::int64_t WallEpochSeconds(TDateTime value) {
+  std::int64_t dayNumber = 0, ms = 0;
+  SplitDateTime(value, dayNumber, ms);
+  return (dayNumber - UnixEpochDay) * 86400 + ms / 1000;
+}
+
+std::optional<std::int64_t> LocalToEpochSeconds(TDateTime local) {
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, ms = 0;
+  DecodeDate(local, year, month, day);
+  DecodeTime(local, hour, minute, second, ms);
+  std::optional<std::int64_t> earliest;
+  // Asked once as summer time and once as standard time: in an hour that
+  // comes twice both answers hold, elsewhere only the zone's own.
+  for (const int dst : {1, 0}) {
+    tm wanted{};
+    wanted.tm_year = year - 1900;
+    wanted.tm_mon = month - 1;
+    wanted.tm_mday = day;
+    wanted.tm_hour = hour;
+    wanted.tm_min = minute;
+    wanted.tm_sec = second;
+    wanted.tm_isdst = dst;
+    const time_t epoch = mktime(&wanted);
+    tm back{};
+    if (!localtime_r(&epoch, &back)) continue;
+    if (back.tm_year != year - 1900 || back.tm_mon != month - 1 || back.tm_mday != day || back.tm_hour != hour ||
+        back.tm_min != minute || back.tm_sec != second) {
+      continue;
+    }
+    if (!earliest || epoch < *earliest) earliest = epoch;
+  }
+  return earliest;
 }

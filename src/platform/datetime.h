@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -77,3 +78,29 @@ int ExpandTwoDigitYear(int twoDigitYear, int currentYear);
 // for anything else; never reads outside the text.
 TDateTime StrToDateTime(std::string_view text, const TRegional& regional, int currentYear);
 bool TryStrToDateTime(std::string_view text, const TRegional& regional, int currentYear, TDateTime& value);
+
+// ISO 8601 local time: "YYYY-MM-DDThh:mm:ss", and the date alone.
+std::string FormatIsoDateTime(TDateTime value);
+std::string FormatIsoDate(TDateTime value);
+
+// "YYYY-MM-DD hh:mm" or "YYYY-MM-DD hh:mm:ss" (a "T" in place of the blank is
+// taken too) as a local date-time; nothing when the text is not one or names
+// a date that does not exist.
+std::optional<TDateTime> ParseLocalDateTime(std::string_view text);
+
+// A moment as "YYYY-MM-DD hh:mm:ss" local time, alone or followed by its
+// offset from UTC: "+01:00", "-05:00" or "Z".
+struct TIsoMoment {
+  TDateTime Local = 0.0;
+  std::optional<int> EastSeconds;  // the offset, when the text gives one
+};
+std::optional<TIsoMoment> ParseIsoMoment(std::string_view text);
+
+// The date-time's whole seconds since 1970-01-01 00:00, read as if it were
+// UTC: exact, unlike the fraction of a day, so differences of two are too.
+std::int64_t WallEpochSeconds(TDateTime value);
+
+// The seconds since the epoch of a local date-time in the process's time
+// zone; the earlier of the two in an hour that comes twice, nothing for a
+// time that the zone skips.
+std::optional<std::int64_t> LocalToEpochSeconds(TDateTime local);

@@ -16,6 +16,7 @@
 
 #include "../log/logfixtures.h"
 #include "cli/commands.h"
+#include "cli/sessionfile.h"
 #include "log/logparams.h"
 #include "log/logreader.h"
 #include "platform/paths.h"

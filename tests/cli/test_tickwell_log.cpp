@@ -19,8 +19,11 @@
 
 #include "../log/logfixtures.h"
 #include "cli/commands.h"
+#include "cli/csvwriter.h"
+#include "cli/sessionfile.h"
 #include "log/logparams.h"
 #include "log/logreader.h"
+#include "platform/datetime.h"
 #include "platform/inifile.h"
 #include "platform/paths.h"
 #include "platform/version.h"

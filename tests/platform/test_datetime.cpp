@@ -1,7 +1,10 @@
 #include <QDate>
 #include <QDateTime>
 #include <QTest>
+#include <QTimeZone>
 #include <cmath>
+#include <cstdlib>
+#include <ctime>
 #include <string>
 
 #include "platform/datetime.h"
@@ -400,6 +403,133 @@ class TestDateTime : public QObject {
     QCOMPARE(value, EncodeDateTime(1996, 2, 29, 8, 0));
     calendar.PutDateTimeField(field.data(), EncodeDateTime(1997, 2, 10, 8, 0), DefaultRegional());
     QVERIFY(!calendar.TryEncodeDateTime(1997, 2, 29, 8, 0, value));
+  }
+
+  void isoFormatting_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("dateTime");
+    QTest::addColumn<QString>("date");
+    QTest::addRow("usual") << EncodeDateTime(1996, 3, 2, 21, 5, 7) << "1996-03-02T21:05:07"
+                           << "1996-03-02";
+    QTest::addRow("year 1, padded") << EncodeDateTime(1, 1, 1, 9, 9) << "0001-01-01T09:09:00"
+                                    << "0001-01-01";
+    QTest::addRow("last second of a year") << EncodeDateTime(2005, 12, 31, 23, 59, 59) << "2005-12-31T23:59:59"
+                                           << "2005-12-31";
+    QTest::addRow("half a millisecond before midnight carries")
+        << EncodeDateTime(1999, 12, 31, 23, 59, 59) + 0.9996 / 86400.0 << "2000-01-01T00:00:00"
+        << "2000-01-01";
+  }
+  void isoFormatting() {
+    QFETCH(double, value);
+    QFETCH(QString, dateTime);
+    QFETCH(QString, date);
+    QCOMPARE(QString::fromStdString(FormatIsoDateTime(value)), dateTime);
+    QCOMPARE(QString::fromStdString(FormatIsoDate(value)), date);
+  }
+
+  // The local date-time of the command line; a null expected value: refused.
+  void isoReading_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QDateTime>("expected");
+    const auto at = [](int y, int mo, int d, int h, int mi, int s) {
+      return QDateTime(QDate(y, mo, d), QTime(h, mi, s));
+    };
+    QTest::addRow("minutes") << QByteArray("1996-03-02 21:05") << at(1996, 3, 2, 21, 5, 0);
+    QTest::addRow("seconds") << QByteArray("1996-03-02 21:05:09") << at(1996, 3, 2, 21, 5, 9);
+    QTest::addRow("T for the blank") << QByteArray("1996-03-02T21:05:09") << at(1996, 3, 2, 21, 5, 9);
+    QTest::addRow("29 February of a leap year") << QByteArray("1996-02-29 00:00") << at(1996, 2, 29, 0, 0, 0);
+    for (const char* text :
+         {"1997-02-29 00:00", "1996-13-01 00:00", "1996-03-02 24:00", "1996-03-02 21:60", "1996-03-02 21:05:60",
+          "0000-01-01 00:00", "1996-3-2 21:05", "1996-03-02", "03/02/96 21:05", "1996-03-02 21:05:0",
+          "1996-03-02_21:05", "1996-03-02 21:05 ", "+996-03-02 21:05", ""})
+      QTest::addRow("refused '%s'", text) << QByteArray(text) << QDateTime();
+  }
+  void isoReading() {
+    QFETCH(QByteArray, text);
+    QFETCH(QDateTime, expected);
+    const std::optional<TDateTime> read = ParseLocalDateTime(text.toStdString());
+    QCOMPARE(read.has_value(), expected.isValid());
+    if (!read) return;
+    const QDate day = expected.date();
+    QCOMPARE(*read,
+             QtDayNumber(day.year(), day.month(), day.day()) + expected.time().msecsSinceStartOfDay() / 86400000.0);
+  }
+
+  // A moment with its offset from UTC; the offset east in seconds, -1 for
+  // none given; a null local time: refused.
+  void isoMoment_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("local");
+    QTest::addColumn<int>("east");
+    QTest::addRow("no offset") << QByteArray("1996-03-10 12:00:00") << "1996-03-10T12:00:00" << -1;
+    QTest::addRow("Z") << QByteArray("1996-03-10 12:00:00Z") << "1996-03-10T12:00:00" << 0;
+    QTest::addRow("east") << QByteArray("1996-10-27T02:30:00+01:00") << "1996-10-27T02:30:00" << 3600;
+    QTest::addRow("west, with minutes") << QByteArray("1996-03-10 12:00:00-03:30") << "1996-03-10T12:00:00"
+                                        << -(3 * 3600 + 30 * 60);
+    QTest::addRow("the largest") << QByteArray("1996-03-10 12:00:00+23:59") << "1996-03-10T12:00:00"
+                                 << 23 * 3600 + 59 * 60;
+    for (const char* text : {"1996-03-10 12:00", "1996-03-10 12:00+01:00", "1996-03-10 12:00:00+25:00",
+                             "1996-03-10 12:00:00 +01:00", "1996-03-10 12:00:00+0100", "1996-03-10 12:00:00+01:60",
+                             "1996-03-10 12:00:00z", "1996-03-10 12:00:00UTC", "1996-03-10 12:00:00+01", "yesterday"})
+      QTest::addRow("refused '%s'", text) << QByteArray(text) << QString() << -1;
+  }
+  void isoMoment() {
+    QFETCH(QByteArray, text);
+    QFETCH(QString, local);
+    QFETCH(int, east);
+    const std::optional<TIsoMoment> moment = ParseIsoMoment(text.toStdString());
+    QCOMPARE(moment.has_value(), !local.isNull());
+    if (!moment) return;
+    QCOMPARE(QString::fromStdString(FormatIsoDateTime(moment->Local)), local);
+    QCOMPARE(moment->EastSeconds.value_or(-1), east);
+  }
+
+  // Seconds since the epoch of the date-time read as UTC, against Qt's.
+  void wallEpochSeconds_data() {
+    QTest::addColumn<double>("value");
+    QTest::addRow("the epoch") << EncodeDateTime(1970, 1, 1, 0, 0);
+    QTest::addRow("before the epoch") << EncodeDateTime(1969, 12, 31, 23, 59, 59);
+    QTest::addRow("1996") << EncodeDateTime(1996, 3, 10, 12, 0, 1);
+    QTest::addRow("beyond 32 bits") << EncodeDateTime(2040, 2, 29, 6, 7, 8);
+    QTest::addRow("a fraction of a second is cut") << EncodeDateTime(1996, 3, 10, 12, 0, 1) + 0.4 / 86400.0;
+  }
+  void wallEpochSeconds() {
+    QFETCH(double, value);
+    const QDateTime utc = QDateTime::fromString(QString::fromStdString(FormatIsoDateTime(value)), Qt::ISODate);
+    QCOMPARE(WallEpochSeconds(value), QDateTime(utc.date(), utc.time(), QTimeZone::utc()).toSecsSinceEpoch());
+  }
+
+  // In a zone with summer time: the earlier of an hour that comes twice,
+  // nothing for one that is skipped. expected is UTC; null: nothing.
+  void localToEpochSeconds_data() {
+    QTest::addColumn<QString>("zone");
+    QTest::addColumn<QByteArray>("local");
+    QTest::addColumn<QString>("expected");
+    QTest::addRow("UTC") << "UTC" << QByteArray("1996-03-10 12:00:00") << "1996-03-10T12:00:00Z";
+    QTest::addRow("winter") << "Europe/Berlin" << QByteArray("1996-03-10 12:00:00") << "1996-03-10T11:00:00Z";
+    QTest::addRow("summer") << "Europe/Berlin" << QByteArray("1996-07-10 12:00:00") << "1996-07-10T10:00:00Z";
+    QTest::addRow("the hour that comes twice")
+        << "Europe/Berlin" << QByteArray("1996-10-27 02:30:00") << "1996-10-27T00:30:00Z";
+    QTest::addRow("the hour that is skipped") << "Europe/Berlin" << QByteArray("1996-03-31 02:30:00") << QString();
+    QTest::addRow("New York") << "America/New_York" << QByteArray("1996-03-10 06:00:00") << "1996-03-10T11:00:00Z";
+  }
+  void localToEpochSeconds() {
+    QFETCH(QString, zone);
+    QFETCH(QByteArray, local);
+    QFETCH(QString, expected);
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    const QByteArray before = qgetenv("TZ");
+    qputenv("TZ", zone.toUtf8());
+    tzset();
+    const std::optional<std::int64_t> epoch = LocalToEpochSeconds(*ParseLocalDateTime(local.toStdString()));
+    if (hadZone) {
+      qputenv("TZ", before);
+    } else {
+      qunsetenv("TZ");
+    }
+    tzset();
+    QCOMPARE(epoch.has_value(), !expected.isNull());
+    if (epoch) QCOMPARE(*epoch, QDateTime::fromString(expected, Qt::ISODate).toSecsSinceEpoch());
   }
 
   // The system clock's day numbering is the same as the calendar's.

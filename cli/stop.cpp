@@ -1,0 +1,96 @@
+// tickwell-log stop LOG: ends the session that start opened and adds it to
+// the log, exactly once however often it is repeated.
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include "cli/commands.h"
+#include "cli/options.h"
+#include "cli/sessionfile.h"
+#include "cli/toolhost.h"
+#include "log/entries.h"
+#include "log/logcycle.h"
+#include "log/logreader.h"
+#include "platform/inifile.h"
+#include "platform/paths.h"
+
+namespace {
+
+// The log holds the session now; a state file left behind is recognised by
+// its commit mark, so a repeated stop only removes it.
+void RemoveStateFile(const std::string& stateFile) {
+  if (!DeleteFile(stateFile))
+    throw EToolError("the session is logged, but " + stateFile + " could not be removed: remove it by hand");
+}
+
+}  // namespace
+
+int StopCommand(const std::vector<std::string>& args, TToolContext& context) {
+  const TArguments parsed = ParseArguments("stop", args, {{"by-name", false}});
+  const TToolLock lock(parsed.Log);
+  const std::string stateFile = SessionFileName(parsed.Log);
+  if (!FileExists(stateFile)) throw EToolError("no session is open on " + ExtractFileName(parsed.Log));
+  TIniFile state(stateFile);
+  const std::string damaged = "the session file " + stateFile + " is damaged; fix or remove it";
+  const std::optional<TDateTime> start = ParseLocalDateTime(state.ReadString(SessionSection, "Start", ""));
+  const std::int64_t timer = state.ReadInteger(SessionSection, "Timer", 0);
+  if (!start || timer < 1 || timer > 4 || !state.ValueExists(SessionSection, "User")) throw EToolError(damaged);
+
+  TSession session;
+  session.Start = *start;
+  session.User = state.ReadString(SessionSection, "User", "");
+  std::int64_t elapsed = 0;
+  if (state.ValueExists(SessionSection, AlreadyLoggedKey)) {
+    // An earlier stop reached its commit point and was ended before it could
+    // remove this file. Its seconds stand; the log holds the session when it
+    // has more of its lines than the log had then.
+    elapsed = state.ReadInteger(SessionSection, SecsKey, -1);
+    const std::int64_t already = state.ReadInteger(SessionSection, AlreadyLoggedKey, -1);
+    if (elapsed < 0 || elapsed > std::numeric_limits<std::int32_t>::max() || already < 0) throw EToolError(damaged);
+    session.Secs[static_cast<std::size_t>(timer - 1)] = static_cast<std::int32_t>(elapsed);
+    const int year = CurrentYear(context.Clock);
+    const TLogEntry logged =
+        LoggedEntry(MakeSessionEntry(session.User, session.Start, session.Secs), context.Regional, year);
+    TStreamMessages messages(context.Err);
+    TReadContext read{messages, context.Regional, year};
+    int now = 0;
+    try {
+      now = CountLoggedSessions(parsed.Log, logged, read);
+    } catch (const EProgramError& error) {
+      throw EToolError(error.Message() + "; the session stays open");
+    }
+    if (now > already) {
+      RemoveStateFile(stateFile);
+      return ExitDone;
+    }
+  } else {
+    const TToolMoment now = context.Clock.Moment();
+    if (state.ValueExists(SessionSection, StartEpochKey)) {
+      elapsed = now.EpochSeconds - state.ReadInteger(SessionSection, StartEpochKey, 0);
+    } else if (const std::optional<std::int64_t> startEpoch = LocalToEpochSeconds(*start)) {
+      // A session opened by a version that kept the local time alone.
+      elapsed = now.EpochSeconds - *startEpoch;
+    } else {
+      elapsed = WallEpochSeconds(now.Local) - WallEpochSeconds(*start);
+    }
+    if (elapsed < 0)
+      throw EToolError("the clock stands before the session's start (" + FormatStateTime(*start) +
+                       "); the session stays open");
+    if (elapsed > std::numeric_limits<std::int32_t>::max())
+      throw EToolError("the session open since " + FormatStateTime(*start) + " is too long to log");
+    session.Secs[static_cast<std::size_t>(timer - 1)] = static_cast<std::int32_t>(elapsed);
+  }
+
+  // The commit mark: written before the report, so that a stop ended at any
+  // moment after it and then repeated can tell whether the log holds the session.
+  const auto mark = [&](int alreadyLogged) {
+    state.WriteInteger(SessionSection, SecsKey, elapsed);
+    state.WriteInteger(SessionSection, AlreadyLoggedKey, alreadyLogged);
+    state.UpdateFile();
+  };
+  if (!RunUpdate(parsed.Log, session, !parsed.Has("by-name"), context, false, mark)) return ExitFailed;
+  RemoveStateFile(stateFile);
+  return ExitDone;
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+#include "log/logcycle.h"
+#include "platform/loglock.h"
+#include "platform/services.h"
+
+// What the update cycle needs around it when there are no windows: the
+// message boxes, the log's parameters, the lock, the pending session.
+
+// A command waits this long for another tickwell-log that is rewriting the
+// same log (an up hook and a down hook can run at once).
+constexpr int LockWaitMs = 10000;
+
+// The windows' message boxes as lines on standard error. There is nobody to
+// answer a question, so the answer is No, unless the command line gave Yes
+// (update --replace).
+class TStreamMessages : public IMessages {
+ public:
+  explicit TStreamMessages(TToolOutput& err, bool answerYes = false) : Err_(err), AnswerYes_(answerYes) {}
+  void Error(const std::string&, const std::string& text) override { Err_ << ToolName << ": " << text << '\n'; }
+  void Information(const std::string&, const std::string& text) override { Err_ << ToolName << ": " << text << '\n'; }
+  bool Question(const std::string&, const std::string& text) override {
+    Err_ << ToolName << ": " << text << (AnswerYes_ ? " (answered Yes)\n" : " (answered No)\n");
+    return AnswerYes_;
+  }
+
+ private:
+  TToolOutput& Err_;
+  bool AnswerYes_;
+};
+
+// Keeps the boxes for check to count.
+class TRecordingMessages : public IMessages {
+ public:
+  void Error(const std::string&, const std::string& text) override { Errors.push_back(text); }
+  void Information(const std::string&, const std::string& text) override { Informations.push_back(text); }
+  bool Question(const std::string&, const std::string&) override { return false; }
+  std::vector<std::string> Errors;
+  std::vector<std::string> Informations;
+};
+
+// The parameters of the log as the windows load them when the program has
+// just started (service 0, its labels, empty auto-run, the default fees). The
+// bar is not placed: there is no screen, so Top and Left stay as the
+// parameter file has them and a missing one stays -999.
+TLogSnapshot ToolSnapshot(const std::string& logPath, bool byDate);
+
+// Told the commit point of an update: the number of the log's sessions that
+// read back as the one about to be written.
+using TCommitMark = std::function<void(int alreadyLogged)>;
+
+struct TSession {
+  TDateTime Start = 0.0;
+  std::string User = "(none)";
+  std::array<std::int32_t, 4> Secs{};
+};
+
+// The windows' Update Log on path, with the session (if any) as the pending one.
+// replace: a file that does not look like a log is replaced.
+bool RunUpdate(const std::string& path, const std::optional<TSession>& session, bool byDate, TToolContext& context,
+               bool replace = false, const TCommitMark& commit = {});
+
+// Keeps the windows and other tickwell-log runs from rewriting the log at the
+// same time (see TLogLock): held from before the log or a state file is read
+// until the last file is written.
+class TToolLock {
+ public:
+  explicit TToolLock(const std::string& logPath);
+
+ private:
+  TLogLock Lock_;
+};
