@@ -53,7 +53,7 @@ TTickwellApp::TTickwellApp(TShellServices services, const TStartOptions& options
   TimerBtnDlg_ = std::make_unique<TTimerBtnDlg>(main->Clock(), *main, services.Screen, State_.SettingsPath);
   main->AttachWindows(AboutBox_, AutoRunDlg_, makeSvcFeesDlg, TimerBtnDlg_.get());
   Network_ = new TNetworkTiming(*main, TimerBtnDlg_.get(), State_, services.Ticks, services.Messages, services.Help,
-                                QDBusConnection::systemBus());
+                                [] { return QDBusConnection::systemBus(); });
 }
 
 TTickwellApp::~TTickwellApp() {

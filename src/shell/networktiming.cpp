@@ -9,7 +9,7 @@
 #include "timing/timerbar.h"
 
 TNetworkTiming::TNetworkTiming(TMainDlg& main, TTimerBtnDlg* bar, TOpenLog& state, ITickSource& ticks,
-                               IMessages& messages, IHelp& help, QDBusConnection bus)
+                               IMessages& messages, IHelp& help, std::function<QDBusConnection()> bus)
     : QObject(&main),
       Main_(main),
       Bar_(bar),
@@ -17,7 +17,7 @@ TNetworkTiming::TNetworkTiming(TMainDlg& main, TTimerBtnDlg* bar, TOpenLog& stat
       Messages_(messages),
       Help_(help),
       Rules_(*this, ticks),
-      Watcher_(std::move(bus), *this, this),
+      Bus_(std::move(bus)),
       Deadline_(new QTimer(this)) {
   Deadline_->setSingleShot(true);
   connect(Deadline_, &QTimer::timeout, this, [this] {
@@ -33,7 +33,8 @@ void TNetworkTiming::Start() {
   if (Started_) return;
   Started_ = true;
   FollowCurrentLog();
-  Watcher_.Start();
+  Watcher_ = std::make_unique<TNetworkWatcher>(Bus_(), *this);
+  Watcher_->Start();
 }
 
 void TNetworkTiming::FollowCurrentLog() {
@@ -59,7 +60,8 @@ TConnectionDlg& TNetworkTiming::Dialog() {
 
 void TNetworkTiming::ConnectionDialog() {
   FollowCurrentLog();
-  const TConnectionList list = Watcher_.KnownConnections();
+  const TConnectionList list = Watcher_ != nullptr ? Watcher_->KnownConnections()
+                                                   : TConnectionList{{}, "NetworkManager has not been asked yet."};
   std::array<std::string, 4> labels;
   for (int k = 0; k < 4; ++k) labels[static_cast<std::size_t>(k)] = Main_.TimerLabel(k);
   TConnectionDlg& dialog = Dialog();

@@ -2,6 +2,7 @@
 
 #include <QDBusConnection>
 #include <QObject>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -25,11 +26,13 @@ class TNetworkTiming : public QObject, public ISessionControl, public IConnectio
   Q_OBJECT
 
  public:
+  // bus is asked for the system bus at Start, once the windows are up.
   TNetworkTiming(TMainDlg& main, TTimerBtnDlg* bar, TOpenLog& state, ITickSource& ticks, IMessages& messages,
-                 IHelp& help, QDBusConnection bus);
+                 IHelp& help, std::function<QDBusConnection()> bus);
   ~TNetworkTiming() override;
 
-  // Once the current log is loaded: from now on the network's events count.
+  // Once the current log is loaded: connects to the bus, and from now on the
+  // network's events count.
   void Start();
   // Options > Connection.
   void ConnectionDialog();
@@ -37,7 +40,8 @@ class TNetworkTiming : public QObject, public ISessionControl, public IConnectio
   TConnectionDlg& Dialog();
 
   TConnectionRules& Rules() { return Rules_; }
-  TNetworkWatcher& Watcher() { return Watcher_; }
+  // Made by Start.
+  TNetworkWatcher& Watcher() { return *Watcher_; }
 
   // ISessionControl
   bool SessionPending() override;
@@ -67,7 +71,8 @@ class TNetworkTiming : public QObject, public ISessionControl, public IConnectio
   IMessages& Messages_;
   IHelp& Help_;
   TConnectionRules Rules_;
-  TNetworkWatcher Watcher_;
+  std::function<QDBusConnection()> Bus_;
+  std::unique_ptr<TNetworkWatcher> Watcher_;
   QTimer* Deadline_ = nullptr;
   TConnectionDlg* Dialog_ = nullptr;
   std::string ChoiceLog_;  // the log whose choice the rules hold
