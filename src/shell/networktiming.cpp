@@ -83,7 +83,12 @@ int TNetworkTiming::RunningTimer() { return State_.ActiveTimer; }
 
 void TNetworkTiming::BeginSession(int timer, const TConnection& /*via*/) { Main_.BeginOnLine(timer); }
 
-void TNetworkTiming::PauseCounting() { Main_.StopBtnClick(); }
+void TNetworkTiming::PauseCounting() {
+  // As Stop, and the bar no longer shows a timer running.
+  const int timer = State_.ActiveTimer;
+  Main_.StopBtnClick();
+  if (timer >= 0) Main_.SetTimerButtonRed(timer, false);
+}
 
 void TNetworkTiming::ResumeCounting(int timer) {
   if (Bar_ != nullptr) {

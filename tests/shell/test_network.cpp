@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <functional>
 
 #include "../support/systembus.h"
@@ -122,6 +123,65 @@ class TestNetwork : public QObject {
     const std::string after = ReadFileBytes(log);
     QVERIFY(after != before);
     QCOMPARE(after, ReadFileBytes(TICKWELL_TEST_DATA "/network_session.log"));
+  }
+
+  // A roam within the grace period: the clock stops while the connection is
+  // gone and the bar says so; it comes back, and the one session goes on.
+  void aRoamIsOneSession() {
+    TMockNetworkManager nm(Bus);
+    const QString device = nm.AddDevice("wlan0", false);
+    const QString home = nm.AddConnection("Home", HomeUuid);
+    const std::string log = F->InHome("june.log");
+    WriteFileBytes(log, ReadFileBytes(TICKWELL_TEST_DATA "/empty_prodigy.log"));
+    WriteFileBytes(F->InHome("june.lgi"),
+                   Params + "\r\n[Connection]\r\nConnections=" + HomeUuid.toStdString() + "\r\nGrace=30\r\n");
+    TStartOptions options;
+    options.LogArgument = log;
+    TTickwellApp& app = F->Start(options);
+    TMainDlg& main = app.MainDlg();
+    TTimerBtnDlg& bar = app.TimerBtnDlg();
+    main.findChild<QComboBox*>("UserName")->setEditText("Pat");
+    QTRY_VERIFY(app.Network().Watcher().NetworkManagerPresent());
+    auto t1Red = [&bar] {
+      return bar.findChild<QToolButton*>("TimerBtn1")->palette().color(QPalette::ButtonText) == QColor(255, 0, 0);
+    };
+
+    QString active;
+    QStringList seen;  // the caption and T1's colour at each step
+    TWhen onLine([&] { return bar.isVisible(); },
+                 [&] {
+                   F->Ticks.Advance(400 * 1000);
+                   main.Timer1Timer();
+                   nm.Deactivate(device, active);
+                 });
+    TWhen offLine([&] { return onLine.Done && app.Network().Rules().State() == TConnectionRules::TState::Waiting; },
+                  [&] {
+                    seen << bar.ShownCaption() + (t1Red() ? " red" : "");
+                    Picture(bar, "timerbar-off-line");
+                    F->Ticks.Advance(25 * 1000);  // within the grace period, not counted
+                    main.Timer1Timer();
+                    active = nm.Activate(device, home, "1");
+                  });
+    TWhen back([&] { return offLine.Done && app.Network().Rules().State() == TConnectionRules::TState::OnLine; },
+               [&] {
+                 seen << bar.ShownCaption() + (t1Red() ? " red" : "");
+                 F->Ticks.Advance(354 * 1000);
+                 main.Timer1Timer();
+                 seen << bar.ShownCaption();
+                 nm.Deactivate(device, active);
+               });
+    TWhen gone([&] { return back.Done && app.Network().Rules().State() == TConnectionRules::TState::Waiting; },
+               [&] {
+                 // The grace period runs out.
+                 F->Ticks.Advance(30 * 1000);
+                 app.Network().Rules().Poll();
+               });
+    active = nm.Activate(device, home, "0");
+    QTRY_VERIFY(gone.Done);
+    QTRY_COMPARE(app.State().SessionStart, 0.0);
+    QCOMPARE(seen, (QStringList{"Off line: Home", "On line: Home red", "Timed - 0:12:34"}));
+    QVERIFY(!bar.isVisible());
+    QCOMPARE(ReadFileBytes(log), ReadFileBytes(TICKWELL_TEST_DATA "/network_session.log"));
   }
 
   // Options > Connection lists the mock's connections; the choice made there
