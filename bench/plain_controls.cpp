@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,8 +19,8 @@
 #include "closeafterpaint.h"
 #include "log/logparams.h"
 #include "platform/format.h"
-#include "platform/programfont.h"
 #include "platform/services.h"
+#include "widgets/programfont.h"
 
 namespace {
 
@@ -53,10 +52,7 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   TCloseAfterPaint<QMainWindow> window;
   window.setWindowTitle(ProgramCaption);
-  QFont font(ProgramFontFamily(QFontDatabase::families()));
-  font.setPixelSize(13);
-  font.setBold(true);
-  QApplication::setFont(font);
+  QApplication::setFont(ProgramFont());
   auto* client = new QWidget(&window);
   client->setFixedSize(412, 325);
   window.setCentralWidget(client);

@@ -20,13 +20,14 @@
 #include "log/entries.h"
 #include "log/logcycle.h"
 #include "log/logreader.h"
+#include "platform/fileresult.h"
 #include "platform/paths.h"
 
 namespace {
 
 std::string ReadBytes(const std::string& path) {
   const auto fail = [&](int error) {
-    return EToolError("cannot read " + path + ": " + std::generic_category().message(error));
+    return EToolError("cannot " + TFileResult::Failed("read", path, error).Describe());
   };
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) throw fail(errno);

@@ -2,7 +2,6 @@
 // the log until stop.
 
 #include <cstdint>
-#include <exception>
 #include <optional>
 #include <string>
 
@@ -34,11 +33,8 @@ int StartCommand(const std::vector<std::string>& args, TToolContext& context) {
   const TToolLock lock(parsed.Log);
   const std::string stateFile = SessionFileName(parsed.Log);
   if (FileExists(stateFile) || DirectoryExists(stateFile)) {
-    std::string since;
-    try {
-      since = TIniFile(stateFile).ReadString(SessionSection, "Start", "");
-    } catch (const std::exception&) {
-    }
+    // One that cannot be read (a folder in its place) reads as empty and names no start.
+    const std::string since = TIniFile(stateFile).ReadString(SessionSection, "Start", "");
     throw EToolError("a session is already open on " + ExtractFileName(parsed.Log) +
                      (since.empty() ? std::string() : " since " + since) + "; stop it first (" + stateFile + ")");
   }

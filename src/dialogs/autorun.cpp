@@ -11,6 +11,7 @@
 #include "dialogs/autorunrules.h"
 #include "dialogs/dialogkit.h"
 #include "platform/text.h"
+#include "widgets/typinglimit.h"
 
 namespace {
 

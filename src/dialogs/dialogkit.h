@@ -3,16 +3,10 @@
 #include <QtCore/qnamespace.h>
 
 class QDialog;
-class QFont;
-class QLineEdit;
-class QWidget;
 
-// What the option dialogs share: their font, their frame, their place on the
-// screen and the length limit of their edits.
-
-// Arial (or its stand-in, see platform/programfont.h) bold, 13 pixels high, as
-// every window of the program.
-QFont DialogFont();
+// What the option dialogs share: their frame and their place on the screen.
+// Their font and the length limit of their edits are those of every window
+// (widgets/programfont.h, widgets/typinglimit.h).
 
 // The window flags of a fixed dialog: a title, no minimise or maximise box.
 // The close box is asked for too: a window with none gives an X11 window
@@ -21,13 +15,8 @@ QFont DialogFont();
 // it) or maximising it. The close box closes as Esc does.
 Qt::WindowFlags FixedDialogFlags();
 
-// A fixed dialog frame (FixedDialogFlags) of that client size, in the dialogs' font.
+// A fixed dialog frame (FixedDialogFlags) of that client size, in the program's font.
 void SetFixedDialogFrame(QDialog& dialog, int clientWidth, int clientHeight);
 
 // Centres the dialog on the screen it is on (the primary screen when none).
 void CentreOnScreen(QDialog& dialog);
-
-// The user can type at most maxChars characters into edit; a longer text that
-// the program puts there (from a parameter file, say) is kept whole rather
-// than cut, so it reaches the files unchanged.
-void LimitTyping(QLineEdit& edit, int maxChars);

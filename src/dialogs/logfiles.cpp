@@ -24,7 +24,7 @@ bool SameFile(const std::string& expanded, const std::string& other) {
 // undone; deleted where there is no trash. A failure passes in silence.
 void Discard(const std::string& path) {
   if (QFile::moveToTrash(QString::fromStdString(path))) return;
-  DeleteFile(path);
+  static_cast<void>(DeleteFile(path));
 }
 
 }  // namespace

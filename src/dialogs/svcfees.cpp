@@ -10,6 +10,7 @@
 #include "dialogs/dialogkit.h"
 #include "dialogs/feecheck.h"
 #include "platform/qtstrings.h"
+#include "widgets/typinglimit.h"
 
 namespace {
 

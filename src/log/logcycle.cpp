@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "log/logreader.h"
 #include "platform/datetime.h"
@@ -31,14 +32,32 @@ bool IsBlankFile(const std::string& path) {
   return bytes && bytes->find_first_not_of(" \t\r\n") == std::string::npos;
 }
 
-}  // namespace
+// How an update or a creation ended: its result (true also for a No to the
+// question whether to overwrite), why the log was not written, and the error
+// the user is told (none when the message is empty).
+struct TCycleOutcome {
+  bool Done = true;
+  TUpdateFailure Failure = TUpdateFailure::None;
+  std::string Message;
+};
 
-bool UpdateLog(const std::string& path, TLogContext& context, TUpdateFailure* failure) {
-  const auto fail = [failure](TUpdateFailure why) {
-    if (failure != nullptr) *failure = why;
-    return false;
-  };
-  if (failure != nullptr) *failure = TUpdateFailure::None;
+TCycleOutcome Stopped(TUpdateFailure why, std::string message = {}) { return {false, why, std::move(message)}; }
+
+// The report could not replace the log; the old report stays.
+TCycleOutcome ReportNotWritten(const std::string& path) {
+  return Stopped(TUpdateFailure::ReportNotWritten,
+                 FitName("An error occurred writing ", ExtractFileName(path), "", MaxMessageChars));
+}
+
+// The one place where the failures of the log cycle reach the user. It runs
+// once the log's lock is let go, so no other program waits on the box.
+bool Finish(const TCycleOutcome& outcome, IMessages& messages, TUpdateFailure* failure) {
+  if (failure != nullptr) *failure = outcome.Failure;
+  if (!outcome.Message.empty()) messages.Error(ProgramCaption, outcome.Message);
+  return outcome.Done;
+}
+
+TCycleOutcome RewriteLog(const std::string& path, TLogContext& context) {
   TOpenLog& state = context.State;
   TEntryTable& table = Table(state);
   state.EntryCount = 0;
@@ -52,15 +71,10 @@ bool UpdateLog(const std::string& path, TLogContext& context, TUpdateFailure* fa
   }
 
   const TLogLock lock(path, context.LockWaitMs);
-  if (lock.Busy()) {
-    context.Messages.Error(ProgramCaption, InUseText(path));
-    return fail(TUpdateFailure::NothingWritten);
-  }
+  if (lock.Busy()) return Stopped(TUpdateFailure::NothingWritten, InUseText(path));
   const TFileTarget target = ResolveFile(path);
-  if (const std::string why = LogRefusal(path, target); !why.empty()) {
-    context.Messages.Error(ProgramCaption, why);
-    return fail(TUpdateFailure::NothingWritten);
-  }
+  if (std::string why = LogRefusal(path, target); !why.empty())
+    return Stopped(TUpdateFailure::NothingWritten, std::move(why));
   const std::string& file = target.Path;
 
   const int year = CurrentYear(context.Clock);
@@ -75,14 +89,12 @@ bool UpdateLog(const std::string& path, TLogContext& context, TUpdateFailure* fa
               ProgramCaption,
               FitName("", ExtractFileName(path), " does not look like a Tickwell log. Replace it with a new log?",
                       MaxMessageChars))) {
-        return fail(TUpdateFailure::NothingWritten);
+        return Stopped(TUpdateFailure::NothingWritten);
       }
     } catch (const EDamagedLog& error) {
-      context.Messages.Error(ProgramCaption, error.Message());
-      return fail(TUpdateFailure::NothingWritten);
+      return Stopped(TUpdateFailure::NothingWritten, error.Message());
     } catch (const EInOutError& error) {
-      context.Messages.Error(ProgramCaption, error.Message());
-      return fail(TUpdateFailure::NothingWritten);
+      return Stopped(TUpdateFailure::NothingWritten, error.Message());
     }
     form = read.Form;
   }
@@ -96,54 +108,55 @@ bool UpdateLog(const std::string& path, TLogContext& context, TUpdateFailure* fa
     context.Host.SessionCommitting(path, already);
   }
 
-  bool ok = false;
   try {
-    ok = WriteLog(file, table, state.EntryCount, context.Host.Snapshot(), form);
+    const TFileResult written = WriteLog(file, table, state.EntryCount, context.Host.Snapshot(), form);
+    if (!written) return ReportNotWritten(path);
   } catch (const EInOutError& error) {
     // The report holds the session already; only its parameter file is behind.
     state.SessionStart = 0.0;
-    context.Messages.Error(ProgramCaption, error.Message());
-    return true;
-  }
-  if (!ok) {
-    context.Messages.Error(ProgramCaption,
-                           FitName("An error occurred writing ", ExtractFileName(path), "", MaxMessageChars));
-    return fail(TUpdateFailure::ReportNotWritten);
+    return {true, TUpdateFailure::None, error.Message()};
   }
   state.SessionStart = 0.0;
-  return true;
+  return {};
 }
 
-bool CreateLog(const std::string& path, TLogContext& context) {
+TCycleOutcome MakeLog(const std::string& path, TLogContext& context) {
   const TFileTarget target = ResolveFile(path);
-  if (const std::string why = LogRefusal(path, target); !why.empty()) {
-    context.Messages.Error(ProgramCaption, why);
-    return false;
-  }
+  if (std::string why = LogRefusal(path, target); !why.empty())
+    return Stopped(TUpdateFailure::NothingWritten, std::move(why));
   if (target.Exists && !context.Messages.Question(
                            ProgramCaption, FitName("", ExtractFileName(path),
                                                    " already exists. Do you want to overwrite it?", MaxMessageChars))) {
-    return true;
+    return {};
   }
   // Taken once the question is answered, so that no other program waits on it.
   const TLogLock lock(path, context.LockWaitMs);
-  if (lock.Busy()) {
-    context.Messages.Error(ProgramCaption, InUseText(path));
-    return false;
-  }
+  if (lock.Busy()) return Stopped(TUpdateFailure::NothingWritten, InUseText(path));
   TOpenLog& state = context.State;
   TEntryTable& table = Table(state);
   state.EntryCount = 0;
   try {
-    if (!WriteLog(target.Path, table, 0, context.Host.Snapshot(), context.Regional)) return false;
+    // The caller says that a new log could not be made; nothing is shown here.
+    if (const TFileResult written = WriteLog(target.Path, table, 0, context.Host.Snapshot(), context.Regional);
+        !written)
+      return Stopped(TUpdateFailure::ReportNotWritten);
   } catch (const EInOutError& error) {
     // The report is there but not the parameters it was made with: the log
     // is not made current.
-    context.Messages.Error(ProgramCaption, error.Message());
-    return false;
+    return Stopped(TUpdateFailure::NothingWritten, error.Message());
   }
   context.Host.LoadLogParams(path);
-  return true;
+  return {};
+}
+
+}  // namespace
+
+bool UpdateLog(const std::string& path, TLogContext& context, TUpdateFailure* failure) {
+  return Finish(RewriteLog(path, context), context.Messages, failure);
+}
+
+bool CreateLog(const std::string& path, TLogContext& context) {
+  return Finish(MakeLog(path, context), context.Messages, nullptr);
 }
 
 namespace {

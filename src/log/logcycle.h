@@ -52,7 +52,9 @@ enum class TUpdateFailure {
 };
 
 // Adds the pending session to the log at path and rewrites it with its
-// parameter file. Reports its own failures; true when the log was rewritten.
+// parameter file. Reports its own failures, once the lock is let go, so that
+// no other program waits while the box is open; true when the log was
+// rewritten.
 // failure, when given, says why it was not.
 //
 // The log is rewritten under the lock of TLogLock, on the file its path names

@@ -9,7 +9,7 @@
 #include <limits>
 #include <optional>
 #include <string_view>
-#include <system_error>
+#include <utility>
 #include <vector>
 
 #include "platform/datetime.h"
@@ -524,14 +524,15 @@ bool ReadWrittenLine(std::string_view line, const TReadContext& context, TWritte
   return true;
 }
 
-[[noreturn]] void CannotRead(const std::string& path, int error) {
-  throw EInOutError("Cannot read " + path + ": " + std::generic_category().message(error));
+[[noreturn]] void CannotRead(TFileResult failure) {
+  std::string message = "Cannot read " + failure.Path() + ": " + failure.Reason();
+  throw EInOutError(std::move(message), std::move(failure));
 }
 
 std::string ReadWholeFile(const std::string& path) {
-  int error = 0;
-  std::optional<std::string> bytes = ReadFileWhole(path, &error);
-  if (!bytes) CannotRead(path, error);
+  TFileResult read;
+  std::optional<std::string> bytes = ReadFileWhole(path, &read);
+  if (!bytes) CannotRead(std::move(read));
   return std::move(*bytes);
 }
 

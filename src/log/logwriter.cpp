@@ -1,6 +1,7 @@
 #include "log/logwriter.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -213,18 +214,20 @@ std::string BuildReport(const TEntryTable& table, int count, const TLogSnapshot&
   return TReportBuilder(table, count, snapshot, regional).Build();
 }
 
-bool WriteLog(const std::string& path, const TEntryTable& table, int count, const TLogSnapshot& snapshot,
-              const TRegional& regional) {
+TFileResult WriteLog(const std::string& path, const TEntryTable& table, int count, const TLogSnapshot& snapshot,
+                     const TRegional& regional) {
   std::string report;
   try {
     report = BuildReport(table, count, snapshot, regional);
   } catch (const EProgramError&) {
-    return false;  // nothing has been touched yet
+    // A value the report cannot show; nothing has been touched yet.
+    return TFileResult::Failed("write", path, EINVAL);
   }
   // The new report goes to a temporary file beside the log and replaces it
   // only once it is complete and on disk, so a failure keeps the old report.
-  if (!SaveFileWhole(path, report)) return false;
+  TFileResult saved = SaveFileWhole(path, report);
+  if (!saved) return saved;
   // Only a report that is safely in place is followed by its parameters.
   WriteLogParams(path, snapshot.Params);
-  return true;
+  return saved;
 }

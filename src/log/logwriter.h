@@ -4,6 +4,7 @@
 
 #include "log/entries.h"
 #include "log/logparams.h"
+#include "platform/fileresult.h"
 #include "platform/regional.h"
 
 // What the writer reads from the windows at the moment of writing.
@@ -18,7 +19,10 @@ std::string BuildReport(const TEntryTable& table, int count, const TLogSnapshot&
 
 // Writes the report to path atomically (a temporary file in the log's
 // directory, flushed, renamed over the log), then the parameter file.
-// Returns false, leaving the old log byte-identical, when the report could not
-// be written. A failure to write the parameter file throws EInOutError.
-bool WriteLog(const std::string& path, const TEntryTable& table, int count, const TLogSnapshot& snapshot,
-              const TRegional& regional);
+// A failure to write the report is the result (SaveFileWhole's, or a "write"
+// failure with EINVAL for a report that cannot be made), leaving the old log
+// byte-identical and the parameter file untouched. A failure to write the
+// parameter file, with the report in place, throws the INI facility's
+// EInOutError.
+TFileResult WriteLog(const std::string& path, const TEntryTable& table, int count, const TLogSnapshot& snapshot,
+                     const TRegional& regional);

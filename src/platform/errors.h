@@ -2,6 +2,9 @@
 
 #include <exception>
 #include <string>
+#include <utility>
+
+#include "platform/fileresult.h"
 
 // Errors that end the current command and reach the user as a message box with
 // their text (the application's standard error report).
@@ -21,8 +24,14 @@ class EConvertError : public EProgramError {
   using EProgramError::EProgramError;
 };
 
-// A file that cannot be read, written or made current.
+// A file that cannot be read, written or made current: the message the user
+// is shown and, when a file routine failed, what it reported.
 class EInOutError : public EProgramError {
  public:
-  using EProgramError::EProgramError;
+  explicit EInOutError(std::string message, TFileResult cause = {})
+      : EProgramError(std::move(message)), Cause_(std::move(cause)) {}
+  const TFileResult& Cause() const noexcept { return Cause_; }
+
+ private:
+  TFileResult Cause_;
 };

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <optional>
+#include <utility>
 
 #include "platform/errors.h"
 #include "platform/paths.h"
@@ -240,8 +241,8 @@ void TIniFile::UpdateFile() {
     content += line;
     content += "\r\n";
   }
-  const bool written = SaveFileWhole(FileName_, content, Private_ ? TSaveMode::Private : TSaveMode::Keep);
-  if (!written) throw EInOutError("Unable to write to " + FileName_);
+  TFileResult written = SaveFileWhole(FileName_, content, Private_ ? TSaveMode::Private : TSaveMode::Keep);
+  if (!written) throw EInOutError("Unable to write to " + FileName_, std::move(written));
   Stored_ = Lines_;
   Changed_ = false;
 }

@@ -46,9 +46,13 @@ TLogLock::TLogLock(const std::string& logPath, int waitMs) {
   std::string dir = ExtractFileDir(ExpandFileName(target.Path));
   if (dir.empty()) dir = "/";
   const int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
+  if (fd < 0) {
+    Unlocked_ = TFileResult::Failed("open", dir, errno);
+    return;
+  }
   struct stat info {};
   if (fstat(fd, &info) != 0) {
+    Unlocked_ = TFileResult::Failed("open", dir, errno);
     close(fd);
     return;
   }
@@ -68,6 +72,7 @@ TLogLock::TLogLock(const std::string& logPath, int waitMs) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
   while (flock(fd, LOCK_EX | LOCK_NB) != 0) {
     if (errno != EWOULDBLOCK && errno != EINTR) {
+      Unlocked_ = TFileResult::Failed("lock", dir, errno);
       close(fd);  // a file system without locks: as without the lock
       return;
     }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/fileresult.h"
+
 // Keeps two programs (the windows and tickwell-log, or two tickwell-log runs)
 // from rewriting one log at the same time, so that neither reads the log
 // while the other is replacing it and loses its session. The lock is an flock
@@ -25,9 +27,13 @@ class TLogLock {
 
   // Another program still held the lock when the wait was over.
   bool Busy() const { return Busy_; }
+  // Why the folder could not be opened ("open") or locked ("lock"), when the
+  // lock only counts as held; done when it is held or Busy.
+  const TFileResult& Unlocked() const { return Unlocked_; }
 
  private:
   bool Busy_ = false;
+  TFileResult Unlocked_;
   bool Counted_ = false;
   unsigned long long Device_ = 0;
   unsigned long long Inode_ = 0;

@@ -2,8 +2,10 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "platform/errors.h"
@@ -117,12 +119,15 @@ bool FileExists(std::string_view path) { return FileType(path) == S_IFREG; }
 
 bool DirectoryExists(std::string_view path) { return FileType(path) == S_IFDIR; }
 
-bool DeleteFile(std::string_view path) {
-  if (path.empty()) return false;
+TFileResult DeleteFile(std::string_view path) {
+  if (path.empty()) return TFileResult::Failed("remove", path, ENOENT);
   std::error_code error;
   const std::filesystem::path target(path);
-  if (std::filesystem::is_directory(std::filesystem::symlink_status(target, error))) return false;
-  return std::filesystem::remove(target, error);
+  if (std::filesystem::is_directory(std::filesystem::symlink_status(target, error)))
+    return TFileResult::Failed("remove", path, EISDIR);
+  if (std::filesystem::remove(target, error)) return {};
+  return TFileResult::Failed("remove", path,
+                             error ? error : std::make_error_code(std::errc::no_such_file_or_directory));
 }
 
 std::string GetCurrentDir() {
@@ -134,5 +139,8 @@ std::string GetCurrentDir() {
 void SetCurrentDir(std::string_view path) {
   std::error_code error;
   std::filesystem::current_path(std::filesystem::path(path), error);
-  if (error) throw EInOutError(error.message());
+  if (!error) return;
+  TFileResult failure = TFileResult::Failed("change to", path, error);
+  std::string reason = failure.Reason();
+  throw EInOutError(std::move(reason), std::move(failure));
 }

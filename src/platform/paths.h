@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/fileresult.h"
+
 // The full path of path: absolute against the current directory, "." and ".."
 // parts resolved, letter case kept (these file systems do not ignore it).
 std::string ExpandFileName(std::string_view path);
@@ -21,7 +23,8 @@ std::string ParamFileName(std::string_view logPath);
 
 bool FileExists(std::string_view path);  // a file (not a directory) exists there
 bool DirectoryExists(std::string_view path);
-bool DeleteFile(std::string_view path);  // false when it could not be deleted
+// A directory is not deleted (EISDIR); nothing at path is ENOENT.
+TFileResult DeleteFile(std::string_view path);
 std::string GetCurrentDir();
 // Throws EInOutError with the system's text when the directory cannot be made current.
 void SetCurrentDir(std::string_view path);

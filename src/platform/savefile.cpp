@@ -89,22 +89,24 @@ void RemoveStaleTemporaries(const std::string& dir, const std::string& fileName)
   closedir(listing);
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
+// 0, or the system's error number; a write that takes nothing is a full disk.
+int WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = write(fd, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
+    if (written < 0) return errno;
+    if (written == 0) return ENOSPC;
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
-  return true;
+  return 0;
 }
 
 // Writes bytes to a new file named tempName and flushes them to disk. The
 // data goes first to a file without a name where the file system has them:
 // nothing is left of it when the process is killed, and it gets its name only
-// once it is complete and on disk. False, with no file of that name left,
-// when the bytes could not be written.
-bool WriteTemporary(const std::string& dir, const std::string& tempName, std::string_view bytes, const mode_t* mode) {
+// once it is complete and on disk. The system's error number, with no file of
+// that name left, when the bytes could not be written; 0 when they were.
+int WriteTemporary(const std::string& dir, const std::string& tempName, std::string_view bytes, const mode_t* mode) {
   bool unnamed = true;
   // Never wider than the file will be while its bytes go in.
   const mode_t createMode = mode != nullptr ? 0600 : 0666;
@@ -118,16 +120,17 @@ bool WriteTemporary(const std::string& dir, const std::string& tempName, std::st
         unlink(tempName.c_str());  // one of this process's own, from a write that was interrupted
         fd = create();
       }
-      if (fd < 0) return false;
+      if (fd < 0) return errno;
     }
     // Keeping the mode is a courtesy; a file system without modes still saves.
     if (mode != nullptr) static_cast<void>(fchmod(fd, *mode));
     // The data and the size reach the disk before the rename makes them the
     // file's; the same guarantee as fsync for what a reader gets back.
-    bool written = WriteAll(fd, bytes) && fdatasync(fd) == 0;
+    int error = WriteAll(fd, bytes);
+    if (error == 0 && fdatasync(fd) != 0) error = errno;
     bool named = !unnamed;
     bool retryNamed = false;
-    if (written && unnamed) {
+    if (error == 0 && unnamed) {
       const std::string self = "/proc/self/fd/" + std::to_string(fd);
       const auto link = [&] { return linkat(AT_FDCWD, self.c_str(), AT_FDCWD, tempName.c_str(), AT_SYMLINK_FOLLOW); };
       int linked = link();
@@ -140,10 +143,10 @@ bool WriteTemporary(const std::string& dir, const std::string& tempName, std::st
       // written again under its name.
       retryNamed = !named;
     }
-    if (close(fd) != 0) written = false;
-    if (written && named) return true;
+    if (close(fd) != 0 && error == 0) error = errno;
+    if (error == 0 && named) return 0;
     if (named) unlink(tempName.c_str());
-    if (!retryNamed) return false;
+    if (!retryNamed) return error;
     unnamed = false;
   }
 }
@@ -201,9 +204,17 @@ std::string RefusalText(const TFileTarget& target, std::string_view name) {
   return target.ReadOnly ? std::string(name) + " is read-only" : std::string();
 }
 
-bool SaveFileWhole(const std::string& path, std::string_view bytes, TSaveMode saveMode) {
+TFileResult SaveFileWhole(const std::string& path, std::string_view bytes, TSaveMode saveMode) {
   const TFileTarget target = ResolveFile(path);
-  if (target.Refusal != TFileRefusal::None || target.ReadOnly) return false;
+  switch (target.Refusal) {
+    case TFileRefusal::NotRegular:
+      return TFileResult::Failed("write", path, IsDirectory(target.Path) ? EISDIR : EINVAL);
+    case TFileRefusal::PlantedLink:
+      return TFileResult::Failed("write", path, EACCES);
+    case TFileRefusal::None:
+      break;
+  }
+  if (target.ReadOnly) return TFileResult::Failed("write", path, EACCES);
   const std::string& finalName = target.Path;
   struct stat old {};
   const bool exists = target.Exists && stat(finalName.c_str(), &old) == 0;
@@ -213,17 +224,20 @@ bool SaveFileWhole(const std::string& path, std::string_view bytes, TSaveMode sa
   const std::string tempName = JoinPath(dir, TempPrefix(fileName) + std::to_string(getpid()));
   const mode_t mode = saveMode == TSaveMode::Private ? mode_t{0600} : (old.st_mode & 0777);
   const bool setMode = exists || saveMode == TSaveMode::Private;
-  if (!WriteTemporary(dir, tempName, bytes, setMode ? &mode : nullptr)) return false;
+  if (const int error = WriteTemporary(dir, tempName, bytes, setMode ? &mode : nullptr); error != 0)
+    return TFileResult::Failed("write", path, error);
   if (std::rename(tempName.c_str(), finalName.c_str()) != 0) {
+    const int error = errno;
     unlink(tempName.c_str());
-    return false;
+    return TFileResult::Failed("rename", path, error);
   }
-  return true;
+  return {};
 }
 
-std::optional<std::string> ReadFileWhole(const std::string& path, int* error) {
-  const auto fail = [error](int number) {
-    if (error != nullptr) *error = number;
+std::optional<std::string> ReadFileWhole(const std::string& path, TFileResult* result) {
+  if (result != nullptr) *result = {};
+  const auto fail = [&](int number) {
+    if (result != nullptr) *result = TFileResult::Failed("read", path, number);
     return std::nullopt;
   };
   const TFileTarget target = ResolveFile(path);

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/fileresult.h"
+
 // Why a file is not read or replaced.
 enum class TFileRefusal {
   None,
@@ -44,16 +46,20 @@ enum class TSaveMode {
 // renamed over the file, whose permissions they keep. A failure leaves the
 // file as it was and removes the temporary. Temporaries that a killed process
 // left behind (their process is gone) are removed first, so they never pile
-// up. Links are followed as ResolveFile follows them. Returns false when the
-// file could not be replaced, and refuses (writing nothing) a file that is
-// not a regular file, is read-only or is reached through a planted link.
-bool SaveFileWhole(const std::string& path, std::string_view bytes, TSaveMode mode = TSaveMode::Keep);
+// up. Links are followed as ResolveFile follows them. Refuses (writing
+// nothing) a file that is not a regular file (EISDIR for a directory, EINVAL
+// for another kind), is read-only or is reached through a planted link
+// (EACCES). A failure names path and what failed: "write" (the temporary
+// could not be made, written or flushed, or the file was refused) or "rename"
+// (the temporary could not replace the file).
+TFileResult SaveFileWhole(const std::string& path, std::string_view bytes, TSaveMode mode = TSaveMode::Keep);
 
 // The whole of the regular file at path, as it stands when read (a file that
 // grows meanwhile is read to its end). The file is opened without waiting (a
 // FIFO with no writer does not hang the reader) and looked at before it is
 // read. nullopt when there is no such file, it is not a regular file, it is
-// reached through a planted link, or it cannot be read; then error (when
-// given) is the system's error number: EISDIR for a directory, EINVAL for
-// another kind of file, EACCES for a planted link.
-std::optional<std::string> ReadFileWhole(const std::string& path, int* error = nullptr);
+// reached through a planted link, or it cannot be read; then result (when
+// given) is the failure to "read" path with the system's error number: EISDIR
+// for a directory, EINVAL for another kind of file, EACCES for a planted link.
+// result is done when the bytes are read.
+std::optional<std::string> ReadFileWhole(const std::string& path, TFileResult* result = nullptr);

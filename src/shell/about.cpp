@@ -9,23 +9,13 @@
 
 #include "dialogs/dialogkit.h"
 #include "platform/version.h"
-#include "shell/maindlg.h"
-
-namespace {
-
-QFont ProgramFontOf(int pixels, bool italic) {
-  QFont font = DialogFont();
-  font.setPixelSize(pixels);
-  font.setItalic(italic);
-  return font;
-}
-
-}  // namespace
+#include "widgets/pictures.h"
+#include "widgets/programfont.h"
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent, FixedDialogFlags()) {
   setObjectName("AboutBox");
   setWindowTitle("About Tickwell");
-  setFont(ProgramFontOf(13, false));
+  setFont(ProgramFont());
   setFixedSize(373, 269);
 }
 
@@ -55,13 +45,13 @@ void TAboutBox::CreateControls() {
 
   ProductName_ = new QLabel("Tickwell", Panel1_);
   ProductName_->setObjectName("ProductName");
-  ProductName_->setFont(ProgramFontOf(27, true));
+  ProductName_->setFont(ProgramFont(27, true));
   ProductName_->move(110, 12);
   ProductName_->adjustSize();
 
   Version_ = new QLabel(QString("Version ") + TickwellVersion, Panel1_);
   Version_->setObjectName("Version");
-  Version_->setFont(ProgramFontOf(17, true));
+  Version_->setFont(ProgramFont(17, true));
   Version_->move(110, 50);
   Version_->adjustSize();
 

@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <csignal>
+#include <utility>
 
 #include "log/logcycle.h"
 #include "log/logreader.h"
@@ -204,7 +205,8 @@ void WriteJournal(const std::string& path, const TJournal& journal) {
 
 void RemoveJournal(const std::string& path) {
   if (!FileExists(path)) return;
-  if (!DeleteFile(path)) throw EInOutError("Unable to remove " + path);
+  if (TFileResult removed = DeleteFile(path); !removed)
+    throw EInOutError("Unable to remove " + path, std::move(removed));
 }
 
 TJournalRead ReadJournal(const std::string& path, TDateTime now, const TRegional& regional) {

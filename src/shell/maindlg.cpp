@@ -10,26 +10,20 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QIconEngine>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QValidator>
 #include <algorithm>
 #include <exception>
 #include <limits>
 
 #include "dialogs/autorun.h"
 #include "dialogs/autorunrules.h"
-#include "dialogs/dialogkit.h"
 #include "dialogs/svcfees.h"
 #include "log/logparams.h"
 #include "platform/contrast.h"
@@ -42,6 +36,9 @@
 #include "shell/settings.h"
 #include "shell/usernames.h"
 #include "timing/barplace.h"
+#include "widgets/pictures.h"
+#include "widgets/programfont.h"
+#include "widgets/typinglimit.h"
 
 namespace {
 
@@ -55,26 +52,6 @@ std::int16_t To16(int value) {
 
 QIcon Glyph(const char* name) { return Picture(QString(":/glyphs/%1.png").arg(name), 16); }
 
-// Typing is limited to a number of characters, but a longer text the program
-// puts in (a name from tickwell.ini, a label from a parameter file) stays
-// whole: an edit may not make a text longer than both the limit and the text
-// before it. The edit's text is already the new one while it is validated, so
-// the text before is remembered from the last change.
-class TTypingLimit : public QValidator {
- public:
-  TTypingLimit(QLineEdit* edit, int limit) : QValidator(edit), Limit_(limit), Before_(edit->text()) {
-    connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { Before_ = text; });
-  }
-  State validate(QString& input, int& /*pos*/) const override {
-    if (input.size() > Limit_ && input.size() > Before_.size()) return Invalid;
-    return Acceptable;
-  }
-
- private:
-  int Limit_;
-  QString Before_;
-};
-
 QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect geometry, const QString& text) {
   auto* edit = new QLineEdit(text, parent);
   edit->setObjectName(name);
@@ -83,97 +60,6 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect geometry, const QSt
 }
 
 }  // namespace
-
-QPixmap ReadPng(const QString& path) {
-  // Without this, reading asks every image plugin whether it knows the data
-  // (loading them all, with Qt Svg) before the built-in PNG reader is tried.
-  QImageReader reader(path, "png");
-  reader.setAutoDetectImageFormat(false);
-  return QPixmap::fromImage(reader.read());
-}
-
-namespace {
-
-// A picture drawn at build time at several sizes, each file read when a size
-// needs it: a screen of device pixel ratio 1 never reads the "@2x" files, and
-// a window system that never shows the program's icon reads none of its.
-// Until then the icon knows its sizes, which are those of the files.
-class TPictureEngine : public QIconEngine {
- public:
-  struct TFile {
-    int Size;
-    QString Path;
-  };
-  // files from the smallest to the largest.
-  explicit TPictureEngine(std::vector<TFile> files) : Files_(std::move(files)), Loaded_(Files_.size(), false) {}
-  TPictureEngine(const TPictureEngine&) = default;
-
-  QIconEngine* clone() const override { return new TPictureEngine(*this); }
-  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
-    const qreal ratio = painter->device() != nullptr ? painter->device()->devicePixelRatio() : 1.0;
-    Need((QSizeF(rect.size()) * ratio).toSize());
-    Icon_.paint(painter, rect, Qt::AlignCenter, mode, state);
-  }
-  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-    Need(size);
-    return Icon_.pixmap(size, 1.0, mode, state);
-  }
-  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-    Need(size);
-    return Icon_.actualSize(size, mode, state);
-  }
-  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
-    // The pictures are the plain ones: no other mode or state has its own.
-    if (mode != QIcon::Normal || state != QIcon::Off) return {};
-    QList<QSize> sizes;
-    for (const TFile& file : Files_) sizes.push_back({file.Size, file.Size});
-    return sizes;
-  }
-  // A picture asked for at a device pixel ratio above 1 comes here with the
-  // pixels it needs.
-  void virtual_hook(int id, void* data) override {
-    if (id != QIconEngine::ScaledPixmapHook) {
-      QIconEngine::virtual_hook(id, data);
-      return;
-    }
-    auto& argument = *static_cast<QIconEngine::ScaledPixmapArgument*>(data);
-    Need(argument.size);
-    const QSize logical = (QSizeF(argument.size) / argument.scale).toSize();
-    argument.pixmap = Icon_.pixmap(logical, argument.scale, argument.mode, argument.state);
-  }
-
- private:
-  // The smallest picture that has the pixels asked for, or the largest.
-  void Need(QSize pixels) {
-    const int wanted = std::max(pixels.width(), pixels.height());
-    std::size_t pick = Files_.size() - 1;
-    for (std::size_t i = 0; i < Files_.size(); ++i) {
-      if (Files_[i].Size >= wanted) {
-        pick = i;
-        break;
-      }
-    }
-    if (Loaded_[pick]) return;
-    Icon_.addPixmap(ReadPng(Files_[pick].Path));
-    Loaded_[pick] = true;
-  }
-
-  std::vector<TFile> Files_;
-  std::vector<bool> Loaded_;
-  QIcon Icon_;
-};
-
-}  // namespace
-
-QIcon ProgramIcon() {
-  std::vector<TPictureEngine::TFile> files;
-  for (int size : {16, 32, 64, 128}) files.push_back({size, QString(":/icons/tickwell-%1.png").arg(size)});
-  return QIcon(new TPictureEngine(std::move(files)));
-}
-
-QIcon Picture(const QString& path, int size) {
-  return QIcon(new TPictureEngine({{size, path}, {size * 2, QString(path).replace(".png", "@2x.png")}}));
-}
 
 TMainDlg::TMainDlg(TOpenLog& state, TShellServices services, const TStartOptions& options, QWidget* parent)
     : QMainWindow(parent),
@@ -204,7 +90,7 @@ void TMainDlg::CreateControls() {
   // The program sets its icon for every window; a main window made without it has its own.
   if (QGuiApplication::windowIcon().isNull()) setWindowIcon(ProgramIcon());
 
-  setFont(DialogFont());
+  setFont(ProgramFont());
 
   auto* client = new QWidget(this);
   client->setObjectName("Client");
@@ -231,7 +117,7 @@ void TMainDlg::CreateControls() {
   // and nothing is completed for the user.
   UserName_->setInsertPolicy(QComboBox::NoInsert);
   UserName_->setCompleter(nullptr);
-  UserName_->setValidator(new TTypingLimit(UserName_->lineEdit(), 10));
+  LimitTyping(*UserName_->lineEdit(), 10);
   UserName_->setEditText("(none)");
   UserName_->installEventFilter(this);
   UserName_->setAccessibleName("User Name");
@@ -262,7 +148,7 @@ void TMainDlg::CreateControls() {
     const int top = 24 + i * 36;
     TimerLbl_[i] = MakeEdit(GroupBox1_, "", {12, top, 77, 24}, ServicePresets[0][i]);
     TimerLbl_[i]->setObjectName(QString("TimerLbl%1").arg(i + 1));
-    TimerLbl_[i]->setValidator(new TTypingLimit(TimerLbl_[i], 10));
+    LimitTyping(*TimerLbl_[i], 10);
     TimerLbl_[i]->setAccessibleName(QString("Timer %1 label").arg(i + 1));
     TimerVal_[i] = MakeEdit(GroupBox1_, "", {104, top, 73, 24}, "00:00");
     TimerVal_[i]->setObjectName(QString("TimerVal%1").arg(i + 1));
@@ -829,6 +715,8 @@ void TMainDlg::RestorePendingSession() {
     try {
       RemoveJournal(Journal_.Path());
     } catch (const std::exception&) {
+      // A journal that cannot be removed is told of again at the next start,
+      // which is all that can be done about it now.
     }
     return;
   }
@@ -867,7 +755,7 @@ void TMainDlg::SaveProgramSettings() {
   }
   settings.UserNames = UserNameItems();
   // A save that fails is passed over in silence.
-  SaveSettings(State_.SettingsPath, settings);
+  static_cast<void>(SaveSettings(State_.SettingsPath, settings));
 }
 
 bool TMainDlg::FormClose(bool ask) {

@@ -11,7 +11,7 @@
 #include <QWidget>
 #include <array>
 
-#include "shell/maindlg.h"
+#include "widgets/pictures.h"
 
 namespace {
 

@@ -88,7 +88,7 @@ TSettings LoadSettings(const std::string& settingsPath, const TSettings& default
   return settings;
 }
 
-bool SaveSettings(const std::string& settingsPath, const TSettings& settings) {
+TFileResult SaveSettings(const std::string& settingsPath, const TSettings& settings) {
   TIniFile ini(settingsPath);
   ini.WriteString("Tickwell", "LogFile", settings.LogPath);
   ini.WriteString("Tickwell", "UserName", settings.UserName);
@@ -105,10 +105,10 @@ bool SaveSettings(const std::string& settingsPath, const TSettings& settings) {
     ini.WriteString("Users", UserKey(n), settings.UserNames[n]);
   try {
     ini.UpdateFile();
-  } catch (const EInOutError&) {
-    return false;
+  } catch (const EInOutError& error) {
+    return error.Cause();
   }
-  return true;
+  return {};
 }
 
 TPoint PlaceMainWindow(int top, int left, TSize outer, TSize screen) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/fileresult.h"
 #include "platform/services.h"
 
 // The program-wide settings of tickwell.ini, as the main window holds them
@@ -25,9 +26,9 @@ struct TSettings {
 // read as their default. A missing file gives the defaults.
 TSettings LoadSettings(const std::string& settingsPath, const TSettings& defaults);
 
-// Save in its order, the Users section erased first. Returns false (and writes
-// nothing) when the file cannot be written; the caller stays silent.
-bool SaveSettings(const std::string& settingsPath, const TSettings& settings);
+// Save in its order, the Users section erased first. A failure writes nothing
+// and is the result (the file's save); the caller stays silent.
+TFileResult SaveSettings(const std::string& settingsPath, const TSettings& settings);
 
 // The main window's placement, per axis: a position is kept when at most half
 // the window lies above or left of the screen and none below or right of it;

@@ -1,11 +1,9 @@
 #include "timing/timerbar.h"
 
 #include <QEvent>
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QIcon>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -16,31 +14,15 @@
 #include <QToolButton>
 #include <QWindow>
 
-#include "platform/programfont.h"
 #include "timing/barkeys.h"
 #include "timing/barplace.h"
+#include "widgets/pictures.h"
+#include "widgets/programfont.h"
 
 namespace {
 
 const QColor CaptionRed(255, 0, 0);
 const QString IdleCaption = QString::fromLatin1(ProgramCaption);
-
-QFont BarFont() {
-  // The installed families do not change while the program runs.
-  static const QString family = ProgramFontFamily(QFontDatabase::families());
-  QFont font(family);
-  font.setPixelSize(13);
-  font.setBold(true);
-  return font;
-}
-
-// Without this, reading asks every image plugin whether it knows the data
-// (loading them all, with Qt Svg) before the built-in PNG reader is tried.
-QPixmap ReadPng(const char* path) {
-  QImageReader reader(QString::fromLatin1(path), "png");
-  reader.setAutoDetectImageFormat(false);
-  return QPixmap::fromImage(reader.read());
-}
 
 void SetTextColour(QWidget* widget, const QColor& colour) {
   QPalette palette = widget->palette();
@@ -102,7 +84,7 @@ TTimerBtnDlg::TTimerBtnDlg(TSessionClock& clock, ITimerBarHost& host, IScreen& s
       Drag_(std::make_unique<TDrag>()) {
   setObjectName(QStringLiteral("TimerBtnDlg"));
   setWindowTitle(IdleCaption);
-  setFont(BarFont());
+  setFont(ProgramFont());
   setFixedSize(TimerBarWidth, TimerBarHeight);
 
   // Created first so that everything else lies over it.

@@ -5,13 +5,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
+#include <cstring>
 
 #include "../support/filekinds.h"
 #include "../support/testservices.h"
+#include "platform/paths.h"
 #include "platform/savefile.h"
 
 class TestSaveFile : public QObject {
@@ -76,18 +79,88 @@ class TestSaveFile : public QObject {
     QCOMPARE(ReadFileWhole(path), std::optional<std::string>(bytes));
     QVERIFY(SaveFileWhole(path, ""));
     QCOMPARE(ReadFileWhole(path), std::optional<std::string>(""));
-    int error = 0;
+    TFileResult error;
     QCOMPARE(ReadFileWhole(dir.filePath("missing").toStdString(), &error), std::nullopt);
-    QCOMPARE(error, ENOENT);
+    QCOMPARE(error.Error().value(), ENOENT);
     QCOMPARE(ReadFileWhole(dir.path().toStdString(), &error), std::nullopt);
-    QCOMPARE(error, EISDIR);
+    QCOMPARE(error.Error().value(), EISDIR);
     QCOMPARE(ReadFileWhole("/dev/null", &error), std::nullopt);
-    QCOMPARE(error, EINVAL);
+    QCOMPARE(error.Error().value(), EINVAL);
     // A file that tells no size still reads to its end.
     const std::optional<std::string> status = ReadFileWhole("/proc/self/status");
     QVERIFY(status.has_value());
     QVERIFY(status->find("Name:") == 0);
     QVERIFY(status->find("VmRSS:") != std::string::npos);
+  }
+
+  // Every file routine reports a failure the same way: what was tried, on
+  // which path, and the system's reason.
+  void failuresSayWhatWhereAndWhy_data() {
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("name");  // in a fresh folder holding a file "file" and a folder "folder"
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<int>("error");
+    QTest::addRow("save into a missing folder") << "save"
+                                                << "missing/JUNE.LOG"
+                                                << "write" << ENOENT;
+    QTest::addRow("save below a file") << "save"
+                                       << "file/JUNE.LOG"
+                                       << "write" << ENOTDIR;
+    QTest::addRow("save over a folder") << "save"
+                                        << "folder"
+                                        << "write" << EISDIR;
+    QTest::addRow("read a missing file") << "read"
+                                         << "JUNE.LOG"
+                                         << "read" << ENOENT;
+    QTest::addRow("read below a file") << "read"
+                                       << "file/JUNE.LOG"
+                                       << "read" << ENOTDIR;
+    QTest::addRow("remove a missing file") << "remove"
+                                           << "JUNE.LOG"
+                                           << "remove" << ENOENT;
+    QTest::addRow("remove a folder") << "remove"
+                                     << "folder"
+                                     << "remove" << EISDIR;
+  }
+  void failuresSayWhatWhereAndWhy() {
+    QFETCH(QString, operation);
+    QFETCH(QString, name);
+    QFETCH(QString, what);
+    QFETCH(int, error);
+    QTemporaryDir dir;
+    WriteFileBytes(dir.filePath("file").toStdString(), "kept");
+    QVERIFY(QDir(dir.path()).mkdir("folder"));
+    const std::string path = dir.filePath(name).toStdString();
+    TFileResult result;
+    if (operation == "save") {
+      result = SaveFileWhole(path, "new");
+    } else if (operation == "read") {
+      QCOMPARE(ReadFileWhole(path, &result), std::nullopt);
+    } else {
+      result = DeleteFile(path);
+    }
+    QVERIFY(!result.Ok());
+    QCOMPARE(result.What(), what.toStdString());
+    QCOMPARE(result.Path(), path);
+    QCOMPARE(result.Error().value(), error);
+    QCOMPARE(result.Reason(), std::string(std::strerror(error)));
+    QCOMPARE(result.Describe(), what.toStdString() + " " + path + ": " + std::strerror(error));
+    QCOMPARE(ReadFileBytes(dir.filePath("file").toStdString()), std::string("kept"));
+    QVERIFY(QFileInfo(dir.filePath("folder")).isDir());
+  }
+
+  void doneHasNoReason() {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("JUNE.LOG").toStdString();
+    TFileResult read = TFileResult::Failed("read", path, ENOENT);
+    const TFileResult saved = SaveFileWhole(path, "new");
+    QVERIFY(saved.Ok());
+    QCOMPARE(saved.Reason(), std::string());
+    QVERIFY(ReadFileWhole(path, &read).has_value());
+    // A read that succeeds clears what an earlier one left.
+    QVERIFY(read.Ok());
+    QCOMPARE(read.Describe(), std::string());
+    QVERIFY(DeleteFile(path).Ok());
   }
 
   // Neither replaced nor read, and never waited on: a FIFO without a writer
@@ -117,10 +190,12 @@ class TestSaveFile : public QObject {
     QCOMPARE(target.Path, file);
     QCOMPARE(target.Refusal, TFileRefusal::NotRegular);
     QCOMPARE(RefusalText(target, "JUNE.LOG"), std::string("JUNE.LOG is not a regular file"));
-    QVERIFY(!SaveFileWhole(path, "new"));
-    int error = 0;
+    const TFileResult saved = SaveFileWhole(path, "new");
+    QVERIFY(!saved);
+    QCOMPARE(saved.Error().value(), kind == "directory" ? EISDIR : EINVAL);
+    TFileResult error;
     QCOMPARE(ReadFileWhole(path, &error), std::nullopt);
-    QCOMPARE(error, kind == "directory" ? EISDIR : EINVAL);
+    QCOMPARE(error.Error().value(), kind == "directory" ? EISDIR : EINVAL);
     QCOMPARE(FileKindAt(file), made);
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System).size(),
              throughLink ? 2 : 1);
@@ -146,7 +221,9 @@ class TestSaveFile : public QObject {
     const TFileTarget target = ResolveFile(path);
     QCOMPARE(target.ReadOnly, readOnly);
     QCOMPARE(RefusalText(target, "JUNE.LOG"), readOnly ? std::string("JUNE.LOG is read-only") : std::string());
-    QCOMPARE(SaveFileWhole(path, "new"), !readOnly);
+    const TFileResult saved = SaveFileWhole(path, "new");
+    QCOMPARE(saved.Ok(), !readOnly);
+    QCOMPARE(saved.Error().value(), readOnly ? EACCES : 0);
     QCOMPARE(ReadFileBytes(path), std::string(readOnly ? "old" : "new"));
     struct stat info {};
     QVERIFY(stat(path.c_str(), &info) == 0);
@@ -186,15 +263,15 @@ class TestSaveFile : public QObject {
 
     const TFileTarget target = ResolveFile(link);
     QCOMPARE(target.Refusal, followed ? TFileRefusal::None : TFileRefusal::PlantedLink);
-    int error = 0;
+    TFileResult error;
     const std::optional<std::string> read = ReadFileWhole(link, &error);
     QCOMPARE(read.has_value(), followed);
     if (!followed) {
-      QCOMPARE(error, EACCES);
+      QCOMPARE(error.Error().value(), EACCES);
       QCOMPARE(RefusalText(target, "family.log"),
                link + " is a link that another user made in a shared folder; it is not followed");
     }
-    QCOMPARE(SaveFileWhole(link, "a report"), followed);
+    QCOMPARE(SaveFileWhole(link, "a report").Ok(), followed);
     QCOMPARE(ReadFileBytes(notes), std::string(followed ? "a report" : "my notes"));
     QCOMPARE(FileKindAt(link), mode_t{S_IFLNK});
   }
@@ -207,8 +284,8 @@ class TestSaveFile : public QObject {
     WriteFileBytes(old, "old");
     QVERIFY(chmod(old.c_str(), 0644) == 0);
     const mode_t umaskWas = umask(0);
-    const bool savedFresh = SaveFileWhole(fresh, "new", TSaveMode::Private);
-    const bool savedOld = SaveFileWhole(old, "new", TSaveMode::Private);
+    const bool savedFresh = SaveFileWhole(fresh, "new", TSaveMode::Private).Ok();
+    const bool savedOld = SaveFileWhole(old, "new", TSaveMode::Private).Ok();
     umask(umaskWas);
     QVERIFY(savedFresh && savedOld);
     for (const std::string& path : {fresh, old}) {

@@ -19,7 +19,7 @@ printf '#include "log/openlog.h"\n' >"$work/repo/cli/commands.cpp"
 printf '#include "shell/settings.h"\n' >"$work/repo/src/shell/app.h"
 git -C "$work/repo" add cli/commands.cpp src/shell/app.h
 expect 0 "no file under" "$work/repo"
-for layer in src/platform src/text src/timing src/log cli; do
+for layer in src/platform src/text src/timing src/log src/widgets cli; do
   mkdir -p "$work/repo/$layer"
   printf '#pragma once\n\n#include "shell/state.h"\n' >"$work/repo/$layer/low.h"
   git -C "$work/repo" add "$layer/low.h"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # check_package.sh BUILD_DIR: checks the Debian package that tools/package made
 # in BUILD_DIR: its fields, that it holds every file an installation needs,
-# lintian's verdict, and that the program it holds starts from its desktop
-# entry and keeps its files in the desktop's folders.
+# lintian's verdict, that the program it holds has no test hooks, and that it
+# starts from its desktop entry and keeps its files in the desktop's folders.
 set -euo pipefail
 build=$1
 fail() { echo "FAIL: $*"; exit 1; }
@@ -36,6 +36,11 @@ for page in tickwell tickwell-log; do
   [[ "$head" == *"\"Tickwell $version\""* ]] || fail "the manual page $page(1) is not of version $version: $head"
 done
 grep -q '^License: GPL-3+$' "$root/pkg/usr/share/doc/tickwell/copyright" || fail "the copyright file names no GPL-3+"
+# The hooks through which the tests and tools/bench drive the program are
+# not in the program the package installs.
+for hook in TICKWELL_SCREENSHOT_WINDOW TICKWELL_SCREENSHOT_FILE TICKWELL_BENCH; do
+  if grep -qa "$hook" "$root/pkg/usr/bin/tickwell"; then fail "the packaged tickwell reads $hook"; fi
+done
 
 # The desktop files as installed, by their validators.
 here=$(cd "$(dirname "$0")" && pwd)

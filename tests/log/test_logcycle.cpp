@@ -2,6 +2,11 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -69,6 +74,24 @@ std::string ErrorText(const TTestMessages& messages) {
              ? messages.Shown()[0].Text
              : std::string("(not one error box)");
 }
+
+// Error boxes that see, as each appears, whether another holder could take
+// the lock on the log's folder at that moment.
+class TLockProbe : public TTestMessages {
+ public:
+  explicit TLockProbe(std::string folder) : Folder_(std::move(folder)) {}
+  void Error(const std::string& caption, const std::string& text) override {
+    TTestMessages::Error(caption, text);
+    const int other = open(Folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool free = other >= 0 && flock(other, LOCK_EX | LOCK_NB) == 0;
+    if (other >= 0) close(other);
+    FreeAtEachBox.push_back(free);
+  }
+  std::vector<bool> FreeAtEachBox;
+
+ private:
+  std::string Folder_;
+};
 
 }  // namespace
 
@@ -614,6 +637,82 @@ class TestLogCycle : public QObject {
     log.Messages.Clear();
     QVERIFY(UpdateLog(log.Path, log.Context));
     QCOMPARE(log.Logged().size(), std::size_t{4});
+  }
+
+  // The user is told of a failure once the log's lock is let go: another
+  // program never waits on an error box.
+  void failuresAreShownWithTheLockLetGo_data() {
+    QTest::addColumn<bool>("create");
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<QString>("message");
+    QTest::addRow("damaged line") << false << "damaged"
+                                  << "JUNE.LOG, line 18: damaged session line";
+    QTest::addRow("parameter file refused") << false << "lgi folder"
+                                            << "JUNE.lgi is not a regular file";
+    QTest::addRow("report not written") << false << "full disk"
+                                        << "An error occurred writing JUNE.LOG";
+    // %1: the parameter file's path.
+    QTest::addRow("new log's parameter file not written") << true << "full disk"
+                                                          << "Unable to write to %1";
+  }
+  void failuresAreShownWithTheLockLetGo() {
+    QFETCH(bool, create);
+    QFETCH(QString, cause);
+    QFETCH(QString, message);
+    TCycleFixture log;
+    std::string old = Golden("three_sessions_by_date.log");
+    if (cause == "damaged") old += "03/01/96 10:00 Pat 0:10:00\r\n";  // line 18
+    if (!create) WriteFileBytes(log.Path, old);
+    if (cause == "lgi folder") QVERIFY(QDir(log.Dir.path()).mkdir("JUNE.lgi"));
+    // A new log's report is written whole; its parameter file, which is
+    // longer, is not.
+    if (create) old = BuildReport(TEntryTable{}, 0, log.Host.Snapshot(), log.Regional);
+    log.PendSession();
+    TLockProbe messages(log.Dir.path().toStdString());
+    TLogContext context{log.State, log.Host, messages, log.Clock, log.Regional};
+    context.LockWaitMs = 0;
+    bool done = true;
+    {
+      std::optional<TFileSizeLimit> limit;
+      if (cause == "full disk") QVERIFY(limit.emplace(old.size() + 10).Ok());
+      done = create ? CreateLog(log.Path, context) : UpdateLog(log.Path, context);
+    }
+    QVERIFY(!done);
+    QCOMPARE(QString::fromStdString(ErrorText(messages)),
+             QString(message).replace("%1", QString::fromStdString(log.ParamPath())));
+    QCOMPARE(messages.FreeAtEachBox, std::vector<bool>{true});
+    if (!create) QCOMPARE(ReadFileBytes(log.Path), old);
+  }
+
+  // A folder that cannot be locked counts as locked, and says why.
+  void aLockNotTakenSaysWhy_data() {
+    QTest::addColumn<QString>("folder");  // of the log, in a folder that holds a file "file"
+    QTest::addColumn<bool>("heldByAnother");
+    QTest::addColumn<QString>("what");  // empty: the lock is held or busy, no failure
+    QTest::addColumn<int>("error");
+    QTest::addRow("an ordinary folder") << "" << false << "" << 0;
+    QTest::addRow("a missing folder") << "missing" << false << "open" << ENOENT;
+    QTest::addRow("a file in the folder's place") << "file" << false << "open" << ENOTDIR;
+    QTest::addRow("held by another holder") << "" << true << "" << 0;
+  }
+  void aLockNotTakenSaysWhy() {
+    QFETCH(QString, folder);
+    QFETCH(bool, heldByAnother);
+    QFETCH(QString, what);
+    QFETCH(int, error);
+    QTemporaryDir dir;
+    WriteFileBytes(dir.filePath("file").toStdString(), "x");
+    const QString logFolder = folder.isEmpty() ? dir.path() : dir.filePath(folder);
+    const int other =
+        heldByAnother ? open(dir.path().toLocal8Bit().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
+    if (heldByAnother) QCOMPARE(flock(other, LOCK_EX | LOCK_NB), 0);
+    const TLogLock lock(QDir(logFolder).filePath("JUNE.LOG").toStdString(), 0);
+    if (other >= 0) close(other);
+    QCOMPARE(lock.Busy(), heldByAnother);
+    QCOMPARE(lock.Unlocked().Ok(), what.isEmpty());
+    QCOMPARE(lock.Unlocked().What(), what.toStdString());
+    QCOMPARE(lock.Unlocked().Error().value(), error);
+    if (!what.isEmpty()) QCOMPARE(lock.Unlocked().Path(), logFolder.toStdString());
   }
 
   // tickwell-log holds the lock while it reads its state file and updates:

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 #include <csignal>
 
 #include "log/logparams.h"
@@ -394,13 +395,17 @@ class TestLogWriter : public QObject {
     std::vector<TLogEntry> entries = ThreeSessions();
     for (int i = 0; i < 40; ++i) entries.push_back(MakeEntry("Kim", EncodeDateTime(1995, 1, 1, 0, 0), {1, 2, 3, 4}));
     FillTable(table, count, entries);
-    bool written = true;
+    TFileResult written;
     {
       TFileSizeLimit limit(512);
       QVERIFY(limit.Ok());
       written = WriteLog(path, table, count, ThreeSessionsSnapshot(), DefaultRegional());
     }
     QVERIFY(!written);
+    // The failure says what failed, on which file, and the system's reason.
+    QCOMPARE(written.What(), std::string("write"));
+    QCOMPARE(written.Path(), path);
+    QCOMPARE(written.Error().value(), EFBIG);
     QCOMPARE(ReadFileBytes(path), old);
     // No temporary file is left, and no parameter file was written.
     QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"JUNE.LOG"});

@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 #include <string>
 
 #include "../support/filesizelimit.h"
@@ -353,6 +354,10 @@ class TestIniFile : public QObject {
       QFAIL("no error");
     } catch (const EInOutError& error) {
       QCOMPARE(error.Message(), "Unable to write to " + path);
+      // What failed is kept beside the message.
+      QCOMPARE(error.Cause().Path(), path);
+      QCOMPARE(error.Cause().What(), std::string("write"));
+      QCOMPARE(error.Cause().Error().value(), ENOTDIR);
     }
     QCOMPARE(Get(blocker), QByteArray("a file, not a directory"));
   }

@@ -208,6 +208,9 @@ class TestPaths : public QObject {
       QFAIL("no error");
     } catch (const EInOutError& error) {
       QCOMPARE(QString::fromStdString(error.Message()), message);
+      QCOMPARE(error.Cause().What(), std::string("change to"));
+      QCOMPARE(QString::fromStdString(error.Cause().Path()), path);
+      QCOMPARE(QString::fromStdString(error.Cause().Reason()), message);
     }
     QCOMPARE(GetCurrentDir(), before);
   }

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 
 #include "../support/filekinds.h"
@@ -270,7 +271,11 @@ class TestSettings : public QObject {
   void FailedSaveReturnsFalseAndChangesNothing() {
     const std::string blocker = Dir_.filePath("blocker").toStdString();
     WriteFileBytes(blocker, "old bytes\r\n");
-    QVERIFY(!SaveSettings(blocker + "/tickwell.ini", StartValues()));
+    const TFileResult saved = SaveSettings(blocker + "/tickwell.ini", StartValues());
+    QVERIFY(!saved);
+    // Why, for a caller that wants to say so.
+    QCOMPARE(saved.Path(), blocker + "/tickwell.ini");
+    QCOMPARE(saved.Error().value(), ENOTDIR);
     QCOMPARE(ReadFileBytes(blocker), std::string("old bytes\r\n"));
   }
 

@@ -14,6 +14,9 @@ class TestXWayland : public QObject {
 
  private slots:
   void barIsPlacedThroughXWayland() {
+#ifdef TICKWELL_NO_TEST_HOOKS
+    QSKIP("the program is built without its screenshot hook, which shows the bar and ends it");
+#endif
     const QString weston = QStandardPaths::findExecutable("weston");
     const QString xwininfo = QStandardPaths::findExecutable("xwininfo");
     if (weston.isEmpty() || xwininfo.isEmpty() || QStandardPaths::findExecutable("Xwayland").isEmpty())

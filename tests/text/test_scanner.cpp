@@ -321,6 +321,7 @@ void TestScanner::anyBytesAreSafe() {
       QVERIFY(s1.size() <= 255 && s2.size() <= 255);
       ++scanned;
     } catch (const EConvertError&) {
+      // A field that does not convert is one of the answers allowed.
     }
   }
   QVERIFY(scanned > 0);

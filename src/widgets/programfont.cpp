@@ -1,5 +1,7 @@
-#include "platform/programfont.h"
+#include "widgets/programfont.h"
 
+#include <QFont>
+#include <QFontDatabase>
 #include <array>
 
 namespace {
@@ -17,4 +19,14 @@ QString ProgramFontFamily(const QStringList& installed) {
     }
   }
   return QStringLiteral("Arial");
+}
+
+QFont ProgramFont(int pixels, bool italic) {
+  // The installed families do not change while the program runs.
+  static const QString family = ProgramFontFamily(QFontDatabase::families());
+  QFont font(family);
+  font.setPixelSize(pixels);
+  font.setBold(true);
+  if (italic) font.setItalic(true);
+  return font;
 }

@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "platform/programfont.h"
+#include "widgets/programfont.h"
 
 class TestProgramFont : public QObject {
   Q_OBJECT
