@@ -479,6 +479,7 @@ bool TMainDlg::LoadLogParams(const std::string& path) {
   UpdateBeginGlyph();
   State_.LogPath = loaded.LogPath;
   LogFile_->setText(Q(loaded.LogFileName));
+  if (LogLoaded_) LogLoaded_();
   return true;
 }
 

@@ -89,6 +89,8 @@ class TMainDlg : public QMainWindow, public IClockView, public ILogHost, public 
   void BeginOnLine(int timer);
   // Options > Connection runs command.
   void SetConnectionCommand(std::function<void()> command) { ConnectionCommand_ = std::move(command); }
+  // Runs whenever a log's parameters have been loaded.
+  void SetLogLoadedHook(std::function<void()> hook) { LogLoaded_ = std::move(hook); }
 
   // IClockView and ITimerBarHost
   std::string TimerLabel(int index) override;
@@ -204,6 +206,7 @@ class TMainDlg : public QMainWindow, public IClockView, public ILogHost, public 
   TSvcFeesDlg* SvcFeesDlg_ = nullptr;
   std::function<TSvcFeesDlg*()> MakeSvcFeesDlg_;
   std::function<void()> ConnectionCommand_;
+  std::function<void()> LogLoaded_;
   std::string BarNote_;
   // The log's fees while the fee dialog is not made.
   TFeeSchedule Fees_;

@@ -25,6 +25,9 @@ TNetworkTiming::TNetworkTiming(TMainDlg& main, TTimerBtnDlg* bar, TOpenLog& stat
     ArmDeadline();
   });
   Main_.SetConnectionCommand([this] { ConnectionDialog(); });
+  Main_.SetLogLoadedHook([this] {
+    if (Started_) FollowCurrentLog();
+  });
 }
 
 TNetworkTiming::~TNetworkTiming() = default;
@@ -33,6 +36,11 @@ void TNetworkTiming::Start() {
   if (Started_) return;
   Started_ = true;
   FollowCurrentLog();
+  if (Rules_.Choice().Follows()) Connect();
+}
+
+void TNetworkTiming::Connect() {
+  if (Watcher_ != nullptr) return;
   Watcher_ = std::make_unique<TNetworkWatcher>(Bus_(), *this);
   Watcher_->Start();
 }
@@ -42,6 +50,7 @@ void TNetworkTiming::FollowCurrentLog() {
   ChoiceLog_ = State_.LogPath;
   Rules_.SetChoice(ReadConnectionChoice(ChoiceLog_));
   ArmDeadline();
+  if (Started_ && Rules_.Choice().Follows()) Connect();
 }
 
 void TNetworkTiming::ArmDeadline() {
@@ -60,8 +69,8 @@ TConnectionDlg& TNetworkTiming::Dialog() {
 
 void TNetworkTiming::ConnectionDialog() {
   FollowCurrentLog();
-  const TConnectionList list = Watcher_ != nullptr ? Watcher_->KnownConnections()
-                                                   : TConnectionList{{}, "NetworkManager has not been asked yet."};
+  Connect();
+  const TConnectionList list = Watcher_->KnownConnections();
   std::array<std::string, 4> labels;
   for (int k = 0; k < 4; ++k) labels[static_cast<std::size_t>(k)] = Main_.TimerLabel(k);
   TConnectionDlg& dialog = Dialog();

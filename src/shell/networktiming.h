@@ -31,16 +31,19 @@ class TNetworkTiming : public QObject, public ISessionControl, public IConnectio
                  IHelp& help, std::function<QDBusConnection()> bus);
   ~TNetworkTiming() override;
 
-  // Once the current log is loaded: connects to the bus, and from now on the
-  // network's events count.
+  // Once the current log is loaded: from now on the network's events count.
+  // The bus is connected to only when the current log follows a connection,
+  // or when the dialog needs the list, so that a program that never uses the
+  // choice never starts Qt D-Bus's thread.
   void Start();
+  bool Connected() const { return Watcher_ != nullptr; }
   // Options > Connection.
   void ConnectionDialog();
   // The dialog, made when first needed.
   TConnectionDlg& Dialog();
 
   TConnectionRules& Rules() { return Rules_; }
-  // Made by Start.
+  // Made once connected.
   TNetworkWatcher& Watcher() { return *Watcher_; }
 
   // ISessionControl
@@ -62,6 +65,7 @@ class TNetworkTiming : public QObject, public ISessionControl, public IConnectio
 
  private:
   void FollowCurrentLog();
+  void Connect();
   // The grace period's end, when one runs.
   void ArmDeadline();
 

@@ -197,7 +197,8 @@ class TestNetwork : public QObject {
     TStartOptions options;
     options.LogArgument = log;
     TTickwellApp& app = F->Start(options);
-    QTRY_VERIFY(app.Network().Watcher().NetworkManagerPresent());
+    // A log that follows no connection leaves the bus alone.
+    QVERIFY(!app.Network().Connected());
 
     QStringList listed;
     TWhen shown([&] { return app.Network().Dialog().isVisible(); },
@@ -205,6 +206,11 @@ class TestNetwork : public QObject {
                   TConnectionDlg& dialog = app.Network().Dialog();
                   auto* list = dialog.findChild<QListWidget*>("ConnList");
                   for (int i = 0; i < list->count(); ++i) listed << list->item(i)->text();
+                  if (list->count() == 0) {
+                    listed << dialog.findChild<QLabel*>("WhyLabel")->text();
+                    dialog.reject();
+                    return;
+                  }
                   list->item(0)->setCheckState(Qt::Checked);
                   dialog.findChild<QComboBox*>("TimerBox")->setCurrentIndex(1);
                   Picture(dialog, "connection-dialog");
@@ -218,6 +224,28 @@ class TestNetwork : public QObject {
                                                        "\r\n[Connection]\r\nConnections=" + HomeUuid.toStdString() +
                                                        "\r\nAnyMetered=0\r\nTimer=2\r\nGrace=20\r\nPending=0\r\n");
     QCOMPARE(app.Network().Rules().Choice().Timer, 1);
+    QVERIFY(app.Network().Watcher().NetworkManagerPresent());
+  }
+
+  // Another log that follows a connection becomes the current one: the bus
+  // is asked, and the connection already up begins a session.
+  void anOpenedLogFollowsItsConnection() {
+    TMockNetworkManager nm(Bus);
+    const QString device = nm.AddDevice("wlan0", false);
+    nm.Activate(device, nm.AddConnection("Home", HomeUuid), "0");
+    const std::string log = F->InHome("june.log");
+    WriteFileBytes(log, ReadFileBytes(TICKWELL_TEST_DATA "/empty_prodigy.log"));
+    WriteFileBytes(F->InHome("june.lgi"),
+                   Params + "\r\n[Connection]\r\nConnections=" + HomeUuid.toStdString() + "\r\n");
+    TTickwellApp& app = F->Start();
+    QVERIFY(!app.Network().Connected());
+    TBarCloser closer(app.TimerBtnDlg());
+    app.MainDlg().OpenHandedLog(log);
+    QVERIFY(app.Network().Connected());
+    QTRY_COMPARE(app.Network().Rules().State(), TConnectionRules::TState::OnLine);
+    QTRY_COMPARE(closer.Shown, 1);
+    QCOMPARE(app.State().ActiveTimer, std::int16_t(0));
+    QVERIFY(app.State().SessionStart > 0.0);
   }
 
   // NetworkManager not on the bus: the program starts as ever, and the dialog

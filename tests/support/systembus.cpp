@@ -1,5 +1,9 @@
 #include "systembus.h"
 
+#include <sys/prctl.h>
+
+#include <csignal>
+
 #include <QDBusConnectionInterface>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
@@ -20,6 +24,14 @@ QString ServiceOf(const QString& templateName) {
   if (templateName == "networkmanager") return NmService;
   if (templateName == "logind") return "org.freedesktop.login1";
   return templateName;
+}
+
+// A test that crashes takes the daemon and the mocks with it, and their
+// output never holds ctest's pipes open.
+void EndWithTheTest(QProcess& process, const QString& errorFile) {
+  process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+  process.setStandardOutputFile(QProcess::nullDevice());
+  process.setStandardErrorFile(errorFile, QIODevice::Append);
 }
 
 // Processes events until check holds or ten seconds have passed.
@@ -90,6 +102,8 @@ bool TPrivateSystemBus::Start() {
   Daemon_.setProgram("dbus-daemon");
   Daemon_.setArguments({"--config-file=" + config, "--nofork", "--print-address=1"});
   Daemon_.setProcessChannelMode(QProcess::SeparateChannels);
+  Daemon_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+  Daemon_.setStandardErrorFile(Dir_.filePath("dbus-daemon.err"));
   Daemon_.start();
   if (!Daemon_.waitForStarted(5000)) {
     Error_ = "dbus-daemon did not start: " + Daemon_.errorString();
@@ -97,7 +111,9 @@ bool TPrivateSystemBus::Start() {
   }
   if (!WaitFor([this] { return Daemon_.canReadLine() || Daemon_.state() == QProcess::NotRunning; }) ||
       !Daemon_.canReadLine()) {
-    Error_ = "dbus-daemon printed no address: " + QString::fromLocal8Bit(Daemon_.readAllStandardError());
+    QFile err(Dir_.filePath("dbus-daemon.err"));
+    err.open(QIODevice::ReadOnly);
+    Error_ = "dbus-daemon printed no address: " + QString::fromLocal8Bit(err.readAll());
     return false;
   }
   Address_ = QString::fromUtf8(Daemon_.readLine()).trimmed();
@@ -119,8 +135,7 @@ bool TPrivateSystemBus::StartMock(const QString& name) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("DBUS_SYSTEM_BUS_ADDRESS", Address_);
   mock->setProcessEnvironment(env);
-  mock->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  mock->setStandardOutputFile(QProcess::nullDevice());
+  EndWithTheTest(*mock, Dir_.filePath(name + ".err"));
   // The system's Python, which python3-dbusmock is installed for, rather
   // than whichever python3 comes first on the PATH.
   mock->start("/usr/bin/python3", {"-m", "dbusmock", "--system", "--template", name});
@@ -137,7 +152,11 @@ bool TPrivateSystemBus::StartMock(const QString& name) {
         return running->state() == QProcess::NotRunning || bus.interface()->isServiceRegistered(service).value();
       }) &&
       running->state() != QProcess::NotRunning;
-  if (!up) Error_ = "the mock of " + service + " did not come onto the bus";
+  if (!up) {
+    QFile err(Dir_.filePath(name + ".err"));
+    err.open(QIODevice::ReadOnly);
+    Error_ = "the mock of " + service + " did not come onto the bus: " + QString::fromLocal8Bit(err.readAll());
+  }
   return up;
 }
 
