@@ -37,14 +37,6 @@ class TFixedClock : public IClock {
   TDateTime Now() override { return EncodeDateTime(1999, 1, 10, 12, 0); }
 };
 
-class THost : public ILogHost {
- public:
-  TLogSnapshot Snapshot() override { return Held; }
-  std::string UserName() override { return "User7"; }
-  bool LoadLogParams(const std::string&) override { return true; }
-  TLogSnapshot Held;
-};
-
 TLogSnapshot BilledSnapshot() {
   TLogSnapshot snapshot;
   snapshot.Params.Service = 1;
@@ -93,12 +85,13 @@ struct TLogFiles {
 };
 
 struct TProgram {
-  explicit TProgram(const TLogSnapshot& snapshot) : Context{State, Host, Messages, Clock, Regional} {
+  explicit TProgram(const TLogSnapshot& snapshot) : Context{State, Messages, Clock, Regional} {
     State.EntryTable = std::make_unique<TEntryTable>();
-    Host.Held = snapshot;
+    State.Params = snapshot.Params;
+    State.ByDate = snapshot.ByDate;
+    State.UserName = "User7";
   }
   TOpenLog State;
-  THost Host;
   TQuietMessages Messages;
   TFixedClock Clock;
   TRegional Regional = DefaultRegional();

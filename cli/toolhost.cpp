@@ -1,58 +1,33 @@
 #include "cli/toolhost.h"
 
 #include <memory>
-#include <utility>
 
 #include "log/entries.h"
-#include "log/logparams.h"
 #include "log/openlog.h"
 #include "platform/paths.h"
-#include "timing/barplace.h"
 
 TLogSnapshot ToolSnapshot(const std::string& logPath, bool byDate) {
-  const TLogParams initial;
-  TLogSnapshot snapshot;
-  snapshot.ByDate = byDate;
-  const TLoadedParams loaded = ReadLogParams(logPath, initial, TSize{}, TSize{TimerBarWidth, TimerBarHeight});
-  snapshot.Params = loaded.Params;
-  snapshot.Params.Top = loaded.StoredTop;
-  snapshot.Params.Left = loaded.StoredLeft;
-  return snapshot;
+  TOpenLog log;
+  LoadLogParams(logPath, log, nullptr);
+  return {log.Params, byDate};
 }
-
-namespace {
-
-class TToolLogHost : public ILogHost {
- public:
-  TToolLogHost(TLogSnapshot snapshot, std::string user, TCommitMark commit)
-      : Snapshot_(std::move(snapshot)), User_(std::move(user)), Commit_(std::move(commit)) {}
-  TLogSnapshot Snapshot() override { return Snapshot_; }
-  std::string UserName() override { return User_; }
-  // Only a new log is made current, and no update makes one.
-  bool LoadLogParams(const std::string&) override { return true; }
-  void SessionCommitting(const std::string&, int alreadyLogged) override {
-    if (Commit_) Commit_(alreadyLogged);
-  }
-
- private:
-  TLogSnapshot Snapshot_;
-  std::string User_;
-  TCommitMark Commit_;
-};
-
-}  // namespace
 
 bool RunUpdate(const std::string& path, const std::optional<TSession>& session, bool byDate, TToolContext& context,
                bool replace, const TCommitMark& commit) {
   TOpenLog state;
   state.EntryTable = std::make_unique<TEntryTable>();
+  state.ByDate = byDate;
   if (session) {
     state.SessionStart = session->Start;
     state.TimerSecs = session->Secs;
+    state.UserName = session->User;
   }
-  TToolLogHost host(ToolSnapshot(path, byDate), session ? session->User : std::string("(none)"), commit);
   TStreamMessages messages(context.Err, replace);
-  TLogContext log{state, host, messages, context.Clock, context.Regional, LockWaitMs};
+  TSessionCommitting committing;
+  if (commit) committing = [&commit](const std::string&, int alreadyLogged) { commit(alreadyLogged); };
+  TLogContext log{state, messages, context.Clock, context.Regional, nullptr, committing, LockWaitMs};
+  // The parameters as the windows load them when the program has just started.
+  LoadLogParams(path, state, nullptr);
   return UpdateLog(path, log);
 }
 

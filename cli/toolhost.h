@@ -13,7 +13,8 @@
 #include "platform/services.h"
 
 // What the update cycle needs around it when there are no windows: the
-// message boxes, the log's parameters, the lock, the pending session.
+// message boxes, the open log filled from the log's parameter file, the lock,
+// the pending session.
 
 // A command waits this long for another tickwell-log that is rewriting the
 // same log (an up hook and a down hook can run at once).

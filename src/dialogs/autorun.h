@@ -11,7 +11,8 @@ class QCheckBox;
 class QPushButton;
 
 // Options > Auto Run: the program started with a session, its working
-// directory, and the automatic begin. The values live in the controls.
+// directory, and the automatic begin. The main window puts the log's values
+// into the controls before showing it and takes them back when it closes.
 class TAutoRunDlg : public QDialog {
   Q_OBJECT
 

@@ -78,7 +78,7 @@ void TLogFileCommands::OpenNamedLog(const std::string& path) {
 }
 
 void TLogFileCommands::LoadLog(const std::string& path) {
-  if (!Log.Host.LoadLogParams(path))
+  if (!LoadLogParams(path, Log))
     Log.Messages.Error(ProgramCaption, FitName("An error occurred opening ", path, "", MaxMessageChars));
 }
 

@@ -13,8 +13,9 @@ class QLineEdit;
 class QLabel;
 class QPushButton;
 
-// Options > Service Fees: the fee schedule of the current log. The twelve
-// texts live in the dialog's edits.
+// Options > Service Fees: the fee schedule of the current log. The main window
+// puts the log's twelve texts into the edits before showing it and takes them
+// back when it closes.
 class TSvcFeesDlg : public QDialog {
   Q_OBJECT
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/convert.h"
 #include "platform/text.h"
@@ -73,22 +74,6 @@ void PreviousMonth(int& year, int& month) {
   }
 }
 
-// A short name's hash in a few instructions a byte (FNV-1a).
-std::uint64_t SpellingHash(std::string_view text) {
-  std::uint64_t hash = 14695981039346656037u;
-  for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211u;
-  return hash;
-}
-
-// Names are a few bytes long: compared in place rather than by a library call.
-bool SameSpelling(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t k = 0; k < a.size(); ++k) {
-    if (a[k] != b[k]) return false;
-  }
-  return true;
-}
-
 class TBillingWalk {
  public:
   TBillingWalk(const TEntryTable& table, int count, const TFeeSchedule& fees)
@@ -123,29 +108,17 @@ class TBillingWalk {
     std::map<std::string, int, std::less<>> firstEntry;  // per folded name, the entry it came from
     std::vector<int> listedAs(static_cast<std::size_t>(Count_));
     // A spelling seen before is listed as it was then, without folding it
-    // again. The spellings seen are kept by their hash in a table at most half
-    // full, each slot holding the hash's upper half and the first entry spelt
-    // so, plus one (0 marks a free slot).
-    std::size_t slots = 16;
-    while (slots < 2 * static_cast<std::size_t>(Count_)) slots *= 2;
-    std::vector<std::uint64_t> spellings(slots);
+    // again: per spelling, the entry it was first seen in.
+    std::unordered_map<std::string_view, int> spellings;
+    spellings.reserve(static_cast<std::size_t>(Count_));
     std::string folded;
     for (int i = 0; i < Count_; ++i) {
       const std::string& name = Entry(i).Name;
-      const std::uint64_t hash = SpellingHash(name);
-      std::size_t at = static_cast<std::size_t>(hash) & (slots - 1);
-      bool seen = false;
-      for (; spellings[at] != 0; at = (at + 1) & (slots - 1)) {
-        if ((spellings[at] >> 32) != (hash >> 32)) continue;
-        const std::size_t first = static_cast<std::size_t>(spellings[at] & 0xFFFFFFFFu) - 1;
-        if (SameSpelling(Entry(static_cast<int>(first)).Name, name)) {
-          listedAs[static_cast<std::size_t>(i)] = listedAs[first];
-          seen = true;
-          break;
-        }
+      const auto [seen, added] = spellings.try_emplace(name, i);
+      if (!added) {
+        listedAs[static_cast<std::size_t>(i)] = listedAs[static_cast<std::size_t>(seen->second)];
+        continue;
       }
-      if (seen) continue;
-      spellings[at] = (hash >> 32 << 32) | static_cast<std::uint64_t>(i + 1);
       FoldTextAscii(name, folded);
       auto listed = firstEntry.find(folded);
       if (listed == firstEntry.end()) listed = firstEntry.emplace(folded, i).first;

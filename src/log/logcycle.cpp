@@ -11,6 +11,7 @@
 #include "platform/paths.h"
 #include "platform/savefile.h"
 #include "platform/text.h"
+#include "timing/barplace.h"
 
 namespace {
 
@@ -21,6 +22,9 @@ TEntryTable& Table(TOpenLog& state) {
   if (!state.EntryTable) state.EntryTable = std::make_unique<TEntryTable>();
   return *state.EntryTable;
 }
+
+// What the report and its parameter file are written from.
+TLogSnapshot ReportSnapshot(const TOpenLog& state) { return {state.Params, state.ByDate}; }
 
 std::string InUseText(const std::string& path) {
   return ExtractFileName(path) + " is in use by another program. Nothing was written; try again in a moment.";
@@ -65,7 +69,7 @@ TCycleOutcome RewriteLog(const std::string& path, TLogContext& context) {
   state.ActiveTimer = -1;
   TLogEntry session;
   if (state.SessionStart > 0.0) {
-    session = MakeSessionEntry(context.Host.UserName(), state.SessionStart, state.TimerSecs);
+    session = MakeSessionEntry(state.UserName, state.SessionStart, state.TimerSecs);
     table[0] = session;
     state.EntryCount = 1;
   }
@@ -105,11 +109,11 @@ TCycleOutcome RewriteLog(const std::string& path, TLogContext& context) {
     const TLogEntry logged = LoggedEntry(session, form, year);
     const int already =
         CountLoggedSessions(table, state.EntryCount, logged) - (SameLoggedSession(session, logged) ? 1 : 0);
-    context.Host.SessionCommitting(path, already);
+    if (context.SessionCommitting) context.SessionCommitting(path, already);
   }
 
   try {
-    const TFileResult written = WriteLog(file, table, state.EntryCount, context.Host.Snapshot(), form);
+    const TFileResult written = WriteLog(file, table, state.EntryCount, ReportSnapshot(state), form);
     if (!written) return ReportNotWritten(path);
   } catch (const EInOutError& error) {
     // The report holds the session already; only its parameter file is behind.
@@ -137,15 +141,14 @@ TCycleOutcome MakeLog(const std::string& path, TLogContext& context) {
   state.EntryCount = 0;
   try {
     // The caller says that a new log could not be made; nothing is shown here.
-    if (const TFileResult written = WriteLog(target.Path, table, 0, context.Host.Snapshot(), context.Regional);
-        !written)
+    if (const TFileResult written = WriteLog(target.Path, table, 0, ReportSnapshot(state), context.Regional); !written)
       return Stopped(TUpdateFailure::ReportNotWritten);
   } catch (const EInOutError& error) {
     // The report is there but not the parameters it was made with: the log
     // is not made current.
     return Stopped(TUpdateFailure::NothingWritten, error.Message());
   }
-  context.Host.LoadLogParams(path);
+  LoadLogParams(path, context);
   return {};
 }
 
@@ -157,6 +160,32 @@ bool UpdateLog(const std::string& path, TLogContext& context, TUpdateFailure* fa
 
 bool CreateLog(const std::string& path, TLogContext& context) {
   return Finish(MakeLog(path, context), context.Messages, nullptr);
+}
+
+bool LoadLogParams(const std::string& path, TLogContext& context) {
+  return LoadLogParams(path, context.State, context.Host);
+}
+
+bool LoadLogParams(const std::string& path, TOpenLog& state, ILogHost* host) {
+  const TSize screen = host != nullptr ? host->ScreenSize() : TSize{};
+  const TSize bar = host != nullptr ? host->BarSize() : TSize{TimerBarWidth, TimerBarHeight};
+  TLoadedParams loaded = ReadLogParams(path, state.Params, screen, bar);
+  if (host == nullptr) {
+    // No screen to place the bar on.
+    loaded.Params.Top = loaded.StoredTop;
+    loaded.Params.Left = loaded.StoredLeft;
+  }
+  TLogParams params = std::move(loaded.Params);
+  std::string logPath = std::move(loaded.LogPath);
+  std::string logFileName = std::move(loaded.LogFileName);
+  std::swap(state.Params, params);
+  std::swap(state.LogPath, logPath);
+  std::swap(state.LogFileName, logFileName);
+  if (host == nullptr || host->ShowLog(state)) return true;
+  state.Params = std::move(params);
+  state.LogPath = std::move(logPath);
+  state.LogFileName = std::move(logFileName);
+  return false;
 }
 
 namespace {

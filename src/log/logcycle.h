@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "log/logreader.h"
@@ -9,33 +10,37 @@
 #include "platform/savefile.h"
 #include "platform/services.h"
 
-// What the log routines need from the windows around them.
+// What only the windows can do for the log routines. tickwell-log has none:
+// it neither places a bar nor shows a log.
 class ILogHost {
  public:
   virtual ~ILogHost() = default;
-  // The controls' values at this moment: service, labels, bar position,
-  // auto-run values, fees and the sort mode.
-  virtual TLogSnapshot Snapshot() = 0;
-  // The text of the user name box.
-  virtual std::string UserName() = 0;
-  // ReadLogParams(path) into the windows, making path the current log.
-  virtual bool LoadLogParams(const std::string& path) = 0;
-  // The commit point of an update: the log at path has been read and the
-  // report holding the pending session is about to be written. alreadyLogged
-  // is the number of sessions the log holds already that read back as this
-  // one will (CountLoggedSessions). Whoever keeps the session elsewhere
-  // records that number here; a repeat after a crash that finds more such
-  // sessions in the log knows the report was written and only cleans up. An
-  // exception thrown here ends the update with nothing written.
-  virtual void SessionCommitting(const std::string& /*path*/, int /*alreadyLogged*/) {}
+  // What the timer bar's place from a parameter file is corrected against:
+  // the screen's size and the bar's own.
+  virtual TSize ScreenSize() = 0;
+  virtual TSize BarSize() = 0;
+  // A log's parameters have just been loaded into state, which names it as
+  // the current log now: the windows show them, and the model takes back what
+  // their controls hold. False when they could not; the load is then undone.
+  virtual bool ShowLog(TOpenLog& state) = 0;
 };
+
+// The commit point of an update: the log at path has been read and the report
+// holding the pending session is about to be written. alreadyLogged is the
+// number of sessions the log holds already that read back as this one will
+// (CountLoggedSessions). Whoever keeps the session elsewhere records that
+// number here; a repeat after a crash that finds more such sessions in the log
+// knows the report was written and only cleans up. An exception thrown here
+// ends the update with nothing written.
+using TSessionCommitting = std::function<void(const std::string& path, int alreadyLogged)>;
 
 struct TLogContext {
   TOpenLog& State;
-  ILogHost& Host;
   IMessages& Messages;
   IClock& Clock;
   const TRegional& Regional;
+  ILogHost* Host = nullptr;                // the windows, when there are any
+  TSessionCommitting SessionCommitting{};  // may be empty
   // How long an update or a creation waits for another program (tickwell-log)
   // that is rewriting the same log, before it says so and writes nothing.
   int LockWaitMs = 4000;
@@ -51,10 +56,11 @@ enum class TUpdateFailure {
   ReportNotWritten,
 };
 
-// Adds the pending session to the log at path and rewrites it with its
-// parameter file. Reports its own failures, once the lock is let go, so that
-// no other program waits while the box is open; true when the log was
-// rewritten.
+// Adds the pending session (the model's SessionStart, TimerSecs and UserName)
+// to the log at path and rewrites it with its parameter file, which takes the
+// model's parameters; the report follows its ByDate. Reports its own failures,
+// once the lock is let go, so that no other program waits while the box is
+// open; true when the log was rewritten.
 // failure, when given, says why it was not.
 //
 // The log is rewritten under the lock of TLogLock, on the file its path names
@@ -76,8 +82,8 @@ enum class TUpdateFailure {
 // "Unable to write to <file>" is shown and the result is true.
 bool UpdateLog(const std::string& path, TLogContext& context, TUpdateFailure* failure = nullptr);
 
-// Writes an empty log and its parameter file at path (asking before it
-// overwrites a file) and makes it current; refused as UpdateLog refuses
+// Writes an empty log and its parameter file (the model's parameters) at path,
+// asking before it overwrites a file, and makes it current (LoadLogParams); refused as UpdateLog refuses
 // (another program's lock, a file that is not regular, read-only or reached
 // through a planted link: the message says which, false). False otherwise only
 // when writing failed:
@@ -85,6 +91,15 @@ bool UpdateLog(const std::string& path, TLogContext& context, TUpdateFailure* fa
 // parameter file could not be (the INI error is shown; the log is not made
 // current). A No to the overwrite question writes nothing and gives true.
 bool CreateLog(const std::string& path, TLogContext& context);
+
+// Reads the parameter file of path into the model, the values it holds now
+// being the defaults, and makes path the current log (LogPath, LogFileName).
+// With windows the bar's place is corrected against the screen and the windows
+// show the log; without, the place stays as the file has it. False only when
+// the windows could not show it: the model is then as it was.
+bool LoadLogParams(const std::string& path, TLogContext& context);
+// The same into state, with the windows of host (nullptr: none).
+bool LoadLogParams(const std::string& path, TOpenLog& state, ILogHost* host);
 
 // The entry as the log reads it back: its line written with these separators
 // and read again, so the start is cut to the minute and the name is the one

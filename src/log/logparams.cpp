@@ -53,42 +53,31 @@ TIniFile OpenParamFile(const std::string& fileName, bool& readable) {
   }
 }
 
-// What a value becomes on its line: a line break is written as a blank.
-void AddLine(std::string& text, std::string_view key, std::string_view value) {
-  text += key;
-  text += '=';
-  const std::size_t start = text.size();
-  text += value;
-  for (std::size_t i = start; i < text.size(); ++i) {
-    if (text[i] == '\r' || text[i] == '\n') text[i] = ' ';
+// Writes the parameters into ini, both sections in this order.
+void PutParams(TIniFile& ini, const TLogParams& params) {
+  ini.WriteInteger(Parameters, "Service", params.Service);
+  for (std::size_t k = 0; k < 4; ++k) ini.WriteString(Parameters, TimerKeys[k], params.TimerLabels[k]);
+  ini.WriteInteger(Parameters, "Top", params.Top);
+  ini.WriteInteger(Parameters, "Left", params.Left);
+  ini.WriteString(Parameters, "CmdLine", params.CmdLine);
+  ini.WriteString(Parameters, "WorkDir", params.WorkDir);
+  ini.WriteInteger(Parameters, "BegChk", params.BegChk ? 1 : 0);
+  const TFeeSchedule& fees = params.Fees;
+  ini.WriteString(Billing, "BCycle", fees.BCycle);
+  ini.WriteString(Billing, "MonFee", fees.MonFee);
+  ini.WriteString(Billing, "ComFree", fees.ComFree);
+  ini.WriteString(Billing, "ComCost", fees.ComCost);
+  for (std::size_t k = 0; k < 4; ++k) {
+    ini.WriteString(Billing, FreeKeys[k], fees.TFree[k]);
+    ini.WriteString(Billing, CostKeys[k], fees.TCost[k]);
   }
-  text += "\r\n";
 }
 
-// The parameter file as writing these parameters into an empty one lays it
-// out: both sections in the order of the writes, an empty line between them.
+// The parameter file that writing these parameters into an empty one gives.
 std::string FreshParamText(const TLogParams& params) {
-  std::string text;
-  text.reserve(512);
-  text += "[Parameters]\r\n";
-  AddLine(text, "Service", std::to_string(params.Service));
-  for (std::size_t k = 0; k < 4; ++k) AddLine(text, TimerKeys[k], params.TimerLabels[k]);
-  AddLine(text, "Top", std::to_string(params.Top));
-  AddLine(text, "Left", std::to_string(params.Left));
-  AddLine(text, "CmdLine", params.CmdLine);
-  AddLine(text, "WorkDir", params.WorkDir);
-  AddLine(text, "BegChk", params.BegChk ? "1" : "0");
-  text += "\r\n[Billing]\r\n";
-  const TFeeSchedule& fees = params.Fees;
-  AddLine(text, "BCycle", fees.BCycle);
-  AddLine(text, "MonFee", fees.MonFee);
-  AddLine(text, "ComFree", fees.ComFree);
-  AddLine(text, "ComCost", fees.ComCost);
-  for (std::size_t k = 0; k < 4; ++k) {
-    AddLine(text, FreeKeys[k], fees.TFree[k]);
-    AddLine(text, CostKeys[k], fees.TCost[k]);
-  }
-  return text;
+  TIniFile empty{std::string()};
+  PutParams(empty, params);
+  return empty.Text();
 }
 
 // The parameter file of the log at logPath: beside the file the path names
@@ -189,22 +178,7 @@ void WriteLogParams(const std::string& logPath, const TLogParams& params) {
   TIniFile ini = OpenParamFile(fileName, readable);
   // Its other keys could not be kept, so it is not overwritten.
   if (!readable) throw EInOutError("Unable to write to " + fileName);
-  ini.WriteInteger(Parameters, "Service", params.Service);
-  for (std::size_t k = 0; k < 4; ++k) ini.WriteString(Parameters, TimerKeys[k], params.TimerLabels[k]);
-  ini.WriteInteger(Parameters, "Top", params.Top);
-  ini.WriteInteger(Parameters, "Left", params.Left);
-  ini.WriteString(Parameters, "CmdLine", params.CmdLine);
-  ini.WriteString(Parameters, "WorkDir", params.WorkDir);
-  ini.WriteInteger(Parameters, "BegChk", params.BegChk ? 1 : 0);
-  const TFeeSchedule& fees = params.Fees;
-  ini.WriteString(Billing, "BCycle", fees.BCycle);
-  ini.WriteString(Billing, "MonFee", fees.MonFee);
-  ini.WriteString(Billing, "ComFree", fees.ComFree);
-  ini.WriteString(Billing, "ComCost", fees.ComCost);
-  for (std::size_t k = 0; k < 4; ++k) {
-    ini.WriteString(Billing, FreeKeys[k], fees.TFree[k]);
-    ini.WriteString(Billing, CostKeys[k], fees.TCost[k]);
-  }
+  PutParams(ini, params);
   // Written only when something changed, so an unchanged file is not touched.
   ini.UpdateFile();
 }

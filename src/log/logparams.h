@@ -17,8 +17,8 @@ struct TFeeSchedule {
   bool operator==(const TFeeSchedule&) const = default;
 };
 
-// The values that belong to one log. They live in the windows' controls; this
-// is a snapshot of them, or the values to put back into them.
+// The values that belong to one log, kept in its parameter file. The open log
+// (TOpenLog) holds those of the current log.
 struct TLogParams {
   std::int16_t Service = 0;  // 0..4, -1 for none
   std::array<std::string, 4> TimerLabels{"Timed", "Free", "", ""};
@@ -35,9 +35,10 @@ struct TLogParams {
 extern const std::array<const char*, 5> ServiceNames;
 extern const std::array<std::array<const char*, 4>, 5> ServicePresets;
 
-// What ReadLogParams gives back to the windows, to be put into the controls
-// in this order: service (its presets already applied to the labels), labels,
-// bar position, auto-run values, fees; then the Begin glyph, LogPath, LogFile.
+// What ReadLogParams gives back, for the open log and then the windows that
+// show it in this order: service (its presets already applied to the labels),
+// labels, bar position, auto-run values, fees; then the Begin glyph, LogPath,
+// LogFile.
 struct TLoadedParams {
   TLogParams Params;
   bool ServiceChanged = false;  // the radio group's selection changes
@@ -49,8 +50,8 @@ struct TLoadedParams {
   std::int16_t StoredLeft = 0;
 };
 
-// Reads the parameter file of logPath. current holds what the windows hold now:
-// the default of every read. screen and bar are for the bar's correction.
+// Reads the parameter file of logPath. current holds the open log's values
+// now: the default of every read. screen and bar are for the bar's correction.
 TLoadedParams ReadLogParams(const std::string& logPath, const TLogParams& current, TSize screen, TSize bar);
 
 // Writes every key of params into the parameter file of logPath, keeping keys

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -42,6 +42,14 @@ void SplitWords(std::string_view line, std::vector<TWord>& words) {
     while (i < line.size() && line[i] != ' ') ++i;
     words.push_back({begin, i});
   }
+}
+
+// Whether a line has two blank-delimited words or more.
+bool HasTwoWords(std::string_view line) {
+  const std::size_t first = line.find_first_not_of(' ');
+  if (first == std::string_view::npos) return false;
+  const std::size_t blank = line.find(' ', first);
+  return blank != std::string_view::npos && line.find_first_not_of(' ', blank) != std::string_view::npos;
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -354,26 +362,6 @@ void ReadSessionFields(std::string_view line, TLineWords& buffers, TLogEntry& en
 // the line is taken from its end. Gives its start and its seconds.
 bool WrittenTimerBefore(const char* d, std::size_t from, std::size_t end, std::size_t& begin, std::int64_t& secs) {
   if (end < from + 7) return false;
-  if constexpr (std::endian::native == std::endian::little) {
-    // Most timers are under ten hours: " h:mm:ss", checked and read as eight
-    // bytes at once. Each byte is taken against its expected one; a digit
-    // leaves 0 to 9, anything else more or, in a blank's or colon's place,
-    // not 0.
-    if (end >= 8) {
-      constexpr std::uint64_t Expected = 0x30303A30303A3020;  // " 0:00:00" from the low byte
-      constexpr std::uint64_t Fixed = 0x0000FF0000FF00FF;     // the blank and the colons
-      constexpr std::uint64_t High = 0xF0F0F0F0F0F0F0F0;
-      std::uint64_t bytes = 0;
-      std::memcpy(&bytes, d + end - 8, 8);
-      const std::uint64_t x = bytes ^ Expected;
-      if ((x & High) == 0 && ((x + 0x0606060606060606) & High) == 0 && (x & Fixed) == 0) {
-        const auto digit = [x](int i) { return static_cast<std::int64_t>((x >> (8 * i)) & 0xFF); };
-        begin = end - 7;
-        secs = digit(1) * 3600 + (digit(3) * 10 + digit(4)) * 60 + digit(6) * 10 + digit(7);
-        return true;
-      }
-    }
-  }
   const char* const e = d + end;
   if (!IsDigit(e[-1]) || !IsDigit(e[-2]) || e[-3] != ':' || !IsDigit(e[-4]) || !IsDigit(e[-5]) || e[-6] != ':')
     return false;
@@ -397,45 +385,61 @@ std::size_t DropBlanksBefore(const char* d, std::size_t from, std::size_t end) {
   return end;
 }
 
-// The digits of "mm/dd/yy hh:mm " with one-character separators, checked
-// eight bytes at a time as the timers are: bytes 0 to 7 and 7 to 14, each
-// taken against its expected byte, digits as '0'.
-struct TFieldPattern {
-  TFieldPattern(char dateSeparator, char timeSeparator) {
-    const auto word = [](const char* bytes) {
-      std::uint64_t value = 0;
-      std::memcpy(&value, bytes, 8);
-      return value;
-    };
-    const char date[8] = {'0', '0', dateSeparator, '0', '0', dateSeparator, '0', '0'};
-    const char time[8] = {'0', ' ', '0', '0', timeSeparator, '0', '0', ' '};
-    Date = word(date);
-    Time = word(time);
-  }
-  std::uint64_t Date = 0;
-  std::uint64_t Time = 0;
-  static constexpr std::uint64_t DateFixed = 0x0000FF0000FF0000;  // the separators
-  static constexpr std::uint64_t TimeFixed = 0xFF0000FF0000FF00;  // the blanks and the separator
-};
+}  // namespace
 
-// A session line as the writer lays it out: "mm/dd/yy hh:mm ", the name, then
-// four timers and the total, each after a blank. False, with entry left to be
-// filled again, for any other line and for one the general rules below would
-// refuse or read otherwise (an impossible date, a figure beyond 32 bits): those
-// go the general way, which reads every written line to the same entry.
-// What one written line leaves for the next, which is most often of the same
-// month: the month's day numbers and the century of its year.
-struct TWrittenDates {
-  explicit TWrittenDates(const TRegional& regional)
-      : Pattern(regional.DateSeparator.empty() ? '/' : regional.DateSeparator[0],
-                regional.TimeSeparator.empty() ? ':' : regional.TimeSeparator[0]) {}
-  TFieldPattern Pattern;
+// What reading one line keeps for the next: the buffers of the general reading,
+// so that a line allocates nothing, and what one written line leaves for the
+// next, which is most often of the same month: the month's day numbers and the
+// century of its year.
+struct TSessionLineReader::TState {
+  TLineWords Buffers;
+  std::string DateTime;
   TCalendarCache Calendar;
   int TwoDigitYear = -1;
   int Year = 0;
 };
 
-bool ReadWrittenLine(std::string_view line, const TReadContext& context, TWrittenDates& dates, TLogEntry& entry) {
+TSessionLineReader::TSessionLineReader(const TReadContext& context)
+    : Context_(context), State_(std::make_unique<TState>()) {}
+
+TSessionLineReader::~TSessionLineReader() = default;
+
+TSessionLine TSessionLineReader::Read(std::string_view line, TLogEntry& entry) {
+  TLineWords& buffers = State_->Buffers;
+  // Words as the scanner delimits them: runs of characters other than blanks.
+  SplitWords(line, buffers.Words);
+  const auto dateShaped = [&] {
+    const TWord date = buffers.Words[0];
+    return IsDateShaped(line.substr(date.Begin, date.End - date.Begin));
+  };
+  if (buffers.Words.size() < 2) {
+    // A date alone is what is left of a session line.
+    return buffers.Words.size() == 1 && dateShaped() ? TSessionLine::Damaged : TSessionLine::Other;
+  }
+  const TWord date = buffers.Words[0];
+  const TWord time = buffers.Words[1];
+  std::string& dateTime = State_->DateTime;
+  dateTime.assign(line.substr(date.Begin, date.End - date.Begin));
+  dateTime += ' ';
+  dateTime += line.substr(time.Begin, time.End - time.Begin);
+  TDateTime started = 0.0;
+  if (!TryStrToDateTime(dateTime, Context_.Regional, Context_.CurrentYear, started)) {
+    // Dropping it would lose a session from the rewritten log for good.
+    return dateShaped() ? TSessionLine::Damaged : TSessionLine::Other;
+  }
+  entry = TLogEntry();
+  entry.Started = started;
+  try {
+    ReadSessionFields(line, buffers, entry);
+  } catch (const TDamaged&) {
+    return TSessionLine::Damaged;
+  }
+  return TSessionLine::Session;
+}
+
+bool TSessionLineReader::ReadWritten(std::string_view line, TLogEntry& entry) {
+  TState& dates = *State_;
+  const TReadContext& context = Context_;
   const TRegional& regional = context.Regional;
   if (regional.DateSeparator.size() != 1 || regional.TimeSeparator.size() != 1) return false;
   const char dateSeparator = regional.DateSeparator[0];
@@ -444,39 +448,16 @@ bool ReadWrittenLine(std::string_view line, const TReadContext& context, TWritte
   constexpr std::size_t FieldEnd = 15;  // "mm/dd/yy hh:mm "
   if (line.size() < FieldEnd) return false;
   const char* const d = line.data();
-  int month = 0, day = 0, hour = 0, minute = 0, twoDigitYear = 0;
-  if constexpr (std::endian::native == std::endian::little) {
-    constexpr std::uint64_t High = 0xF0F0F0F0F0F0F0F0;
-    std::uint64_t date = 0, time = 0;
-    std::memcpy(&date, d, 8);
-    std::memcpy(&time, d + 7, 8);
-    date ^= dates.Pattern.Date;
-    time ^= dates.Pattern.Time;
-    // A digit leaves 0 to 9; the fixed bytes (the year's last digit, seen in
-    // both words, is a digit in both) must leave 0.
-    if (((date | time) & High) != 0 || (((date + 0x0606060606060606) | (time + 0x0606060606060606)) & High) != 0 ||
-        (date & TFieldPattern::DateFixed) != 0 || (time & TFieldPattern::TimeFixed) != 0)
-      return false;
-    const auto pair = [](std::uint64_t word, int i) {
-      return static_cast<int>((word >> (8 * i)) & 0xFF) * 10 + static_cast<int>((word >> (8 * i + 8)) & 0xFF);
-    };
-    month = pair(date, 0);
-    day = pair(date, 3);
-    twoDigitYear = pair(date, 6);
-    hour = pair(time, 2);
-    minute = pair(time, 5);
-  } else {
-    for (const std::size_t i : {0, 1, 3, 4, 6, 7, 9, 10, 12, 13}) {
-      if (!IsDigit(d[i])) return false;
-    }
-    if (d[2] != dateSeparator || d[5] != dateSeparator || d[8] != ' ' || d[11] != timeSeparator || d[14] != ' ')
-      return false;
-    month = ReadDigitPair(d);
-    day = ReadDigitPair(d + 3);
-    twoDigitYear = ReadDigitPair(d + 6);
-    hour = ReadDigitPair(d + 9);
-    minute = ReadDigitPair(d + 12);
+  for (const std::size_t i : {0, 1, 3, 4, 6, 7, 9, 10, 12, 13}) {
+    if (!IsDigit(d[i])) return false;
   }
+  if (d[2] != dateSeparator || d[5] != dateSeparator || d[8] != ' ' || d[11] != timeSeparator || d[14] != ' ')
+    return false;
+  const int month = ReadDigitPair(d);
+  const int day = ReadDigitPair(d + 3);
+  const int twoDigitYear = ReadDigitPair(d + 6);
+  const int hour = ReadDigitPair(d + 9);
+  const int minute = ReadDigitPair(d + 12);
   if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59) return false;
 
   // The five timers from the end of the line, the last being the total.
@@ -523,6 +504,8 @@ bool ReadWrittenLine(std::string_view line, const TReadContext& context, TWritte
   entry.Started = started;
   return true;
 }
+
+namespace {
 
 [[noreturn]] void CannotRead(TFileResult failure) {
   std::string message = "Cannot read " + failure.Path() + ": " + failure.Reason();
@@ -615,52 +598,25 @@ bool ReadLogText(std::string_view text, const std::string& fileName, TEntryTable
   const int room = MaxLogEntries - count;
   std::vector<TLogEntry> read;
   read.reserve(static_cast<std::size_t>(std::max(room, 0)));
-  TLineWords buffers;
-  std::string dateTime;
-  TWrittenDates dates(context.Regional);
+  TSessionLineReader reader(context);
   while (nextLine(line)) {
-    if (static_cast<int>(read.size()) < room) {
-      // Read in place; a line that is not of the written layout is taken back
-      // off and read the general way.
-      if (ReadWrittenLine(line, context, dates, read.emplace_back())) continue;
-      read.pop_back();
-    }
-    // Words as the scanner delimits them: runs of characters other than blanks.
-    SplitWords(line, buffers.Words);
-    const bool full = static_cast<int>(read.size()) >= room;
-    const auto dateShaped = [&] {
-      const TWord date = buffers.Words[0];
-      return IsDateShaped(line.substr(date.Begin, date.End - date.Begin));
-    };
-    if (buffers.Words.size() < 2) {
-      // A date alone is what is left of a session line.
-      if (!full && buffers.Words.size() == 1 && dateShaped()) ThrowDamaged(fileName, lineNumber);
+    if (static_cast<int>(read.size()) >= room) {
+      if (HasTwoWords(line))
+        context.Messages.Error(ProgramCaption, "Too many Log File entries. Some entries may be lost.");
       continue;
     }
-    const TWord date = buffers.Words[0];
-    const TWord time = buffers.Words[1];
-    dateTime.assign(line.substr(date.Begin, date.End - date.Begin));
-    dateTime += ' ';
-    dateTime += line.substr(time.Begin, time.End - time.Begin);
-    TDateTime started = 0.0;
-    const bool accepted = TryStrToDateTime(dateTime, context.Regional, context.CurrentYear, started);
-    if (full) {
-      context.Messages.Error(ProgramCaption, "Too many Log File entries. Some entries may be lost.");
-      continue;
+    // Read in place; a line that is no session line is taken back off.
+    TLogEntry& entry = read.emplace_back();
+    if (reader.ReadWritten(line, entry)) continue;
+    switch (reader.Read(line, entry)) {
+      case TSessionLine::Session:
+        break;
+      case TSessionLine::Other:
+        read.pop_back();
+        break;
+      case TSessionLine::Damaged:
+        ThrowDamaged(fileName, lineNumber);
     }
-    if (!accepted) {
-      // Dropping it would lose a session from the rewritten log for good.
-      if (dateShaped()) ThrowDamaged(fileName, lineNumber);
-      continue;
-    }
-    TLogEntry entry;
-    entry.Started = started;
-    try {
-      ReadSessionFields(line, buffers, entry);
-    } catch (const TDamaged&) {
-      ThrowDamaged(fileName, lineNumber);
-    }
-    read.push_back(std::move(entry));
   }
 
   for (TLogEntry& entry : read) table[static_cast<std::size_t>(count++)] = std::move(entry);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -44,6 +45,37 @@ bool ReadLog(const std::string& path, TEntryTable& table, std::int16_t& count, T
 // message.
 bool ReadLogText(std::string_view text, const std::string& fileName, TEntryTable& table, std::int16_t& count,
                  TReadContext& context);
+
+// What one line after the session heading is.
+enum class TSessionLine { Session, Other, Damaged };
+
+// Reads the lines after a log's session heading one at a time, by the rules of
+// ReadLog, in the separators of context.Regional. A line is looked at up to
+// its first 255 characters; the caller cuts a longer one.
+class TSessionLineReader {
+ public:
+  explicit TSessionLineReader(const TReadContext& context);
+  ~TSessionLineReader();
+  TSessionLineReader(const TSessionLineReader&) = delete;
+  TSessionLineReader& operator=(const TSessionLineReader&) = delete;
+
+  // Any line: a session line, read into entry; a line that is skipped; or a
+  // damaged session line.
+  TSessionLine Read(std::string_view line, TLogEntry& entry);
+
+  // A session line in the layout the writer gives it, "mm/dd/yy hh:mm ", the
+  // name, then four timers and the total, each after a blank, read by its
+  // places into the same entry as Read gives, in a fraction of the time. False,
+  // with entry left to be filled again, for any other line and for one that
+  // Read would refuse or read otherwise (an impossible date, a figure beyond 32
+  // bits): those are left to Read.
+  bool ReadWritten(std::string_view line, TLogEntry& entry);
+
+ private:
+  struct TState;
+  const TReadContext& Context_;
+  std::unique_ptr<TState> State_;
+};
 
 // The separators a log is written in, as its own lines show them: the date
 // separator in the "USAGE FROM" line and the billing rows' labels, and after

@@ -7,7 +7,8 @@
 #include "platform/fileresult.h"
 #include "platform/regional.h"
 
-// What the writer reads from the windows at the moment of writing.
+// What the report and its parameter file are written from: the open log's
+// parameters and sort mode.
 struct TLogSnapshot {
   TLogParams Params;
   bool ByDate = true;  // Sort Log > By Date is checked

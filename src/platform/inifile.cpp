@@ -236,13 +236,17 @@ void TIniFile::UpdateFile() {
     Changed_ = false;
     return;
   }
-  std::string content;
-  for (const std::string& line : Lines_) {
-    content += line;
-    content += "\r\n";
-  }
-  TFileResult written = SaveFileWhole(FileName_, content, Private_ ? TSaveMode::Private : TSaveMode::Keep);
+  TFileResult written = SaveFileWhole(FileName_, Text(), Private_ ? TSaveMode::Private : TSaveMode::Keep);
   if (!written) throw EInOutError("Unable to write to " + FileName_, std::move(written));
   Stored_ = Lines_;
   Changed_ = false;
+}
+
+std::string TIniFile::Text() const {
+  std::string text;
+  for (const std::string& line : Lines_) {
+    text += line;
+    text += "\r\n";
+  }
+  return text;
 }

@@ -46,6 +46,9 @@ class TIniFile {
   // EInOutError("Unable to write to <file name>") when it cannot.
   void UpdateFile();
 
+  // The file's text as UpdateFile writes it.
+  std::string Text() const;
+
   // From now on the file is written readable and writable by its owner alone
   // (mode 600), whatever mode it had: for files that hold a user's sessions.
   void MakePrivate() { Private_ = true; }

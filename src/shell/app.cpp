@@ -36,7 +36,7 @@ TTickwellApp::TTickwellApp(TShellServices services, const TStartOptions& options
   TMainDlg* main = MainDlg_.get();
   AboutBox_ = new TAboutBox(main);
   AutoRunDlg_ = new TAutoRunDlg(
-      services.Messages, services.Help, State_.LogDirty, [main] { main->UpdateBeginGlyph(); }, main);
+      services.Messages, services.Help, State_.LogDirty, [main] { main->AutoRunDlgClosed(); }, main);
   // Most starts never show the fee dialog: it is made when first needed.
   auto makeSvcFeesDlg = [this, main, services] {
     return new TSvcFeesDlg(

@@ -253,16 +253,16 @@ void RestoreJournal(const TJournal& journal, TOpenLog& state) {
   state.SessionStart = journal.SessionStart;
   state.TimerSecs = journal.TimerSecs;
   state.ActiveTimer = -1;
+  state.UserName = journal.UserName;
 }
 
 TJournalKeeper::TJournalKeeper(std::string path, TOpenLog& state, IClock& clock, ITickSource& ticks,
-                               IMessages& messages, std::function<TJournalContext()> context)
+                               IMessages& messages)
     : Path_(std::move(path)),
       State_(state),
       Clock_(clock),
       Ticks_(ticks),
       Messages_(messages),
-      Context_(std::move(context)),
       LastWriteTick_(ticks.GetTickCount()) {}
 
 void TJournalKeeper::OnPress() { Sync(Ticks_.GetTickCount()); }
@@ -291,13 +291,12 @@ void TJournalKeeper::Sync(std::uint32_t tickNow) {
 void TJournalKeeper::Write(std::uint32_t tickNow, const std::string* logPath, int alreadyLogged) {
   // A failed write is tried again one interval later, not at every tick.
   LastWriteTick_ = tickNow;
-  const TJournalContext context = Context_ ? Context_() : TJournalContext{};
   TJournal journal;
   journal.SessionStart = State_.SessionStart;
   journal.TimerSecs = State_.TimerSecs;
   journal.ActiveTimer = State_.ActiveTimer;
-  journal.UserName = context.UserName;
-  journal.LogPath = logPath != nullptr ? *logPath : context.LogPath;
+  journal.UserName = State_.UserName;
+  journal.LogPath = logPath != nullptr ? *logPath : State_.LogPath;
   journal.Written = Clock_.Now();
   journal.AlreadyLogged = alreadyLogged;
   try {

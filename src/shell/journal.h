@@ -82,14 +82,8 @@ TJournalRead ReadJournal(const std::string& path, TDateTime now, const TRegional
 // session to when the journal's own is missing.
 std::string JournalMessage(const TJournalRead& read, const TRegional& regional, const std::string& currentLog = {});
 
-// The session as journaled, with no timer running.
+// The session as journaled, with no timer running, and whom it was timed for.
 void RestoreJournal(const TJournal& journal, TOpenLog& state);
-
-// What the journal needs from the main window at each write.
-struct TJournalContext {
-  std::string UserName;
-  std::string LogPath;
-};
 
 // When the journal is written and removed. It is written only while a
 // session is pending (SessionStart > 0.0) and removed as soon as none is; while
@@ -101,8 +95,8 @@ class TJournalKeeper {
   // The longest time between two writes while a timer runs.
   static constexpr std::int32_t WriteInterval = 30000;
 
-  TJournalKeeper(std::string path, TOpenLog& state, IClock& clock, ITickSource& ticks, IMessages& messages,
-                 std::function<TJournalContext()> context);
+  // Each write takes the session, its user name and its log from state.
+  TJournalKeeper(std::string path, TOpenLog& state, IClock& clock, ITickSource& ticks, IMessages& messages);
 
   const std::string& Path() const { return Path_; }
 
@@ -130,7 +124,6 @@ class TJournalKeeper {
   IClock& Clock_;
   ITickSource& Ticks_;
   IMessages& Messages_;
-  std::function<TJournalContext()> Context_;
   std::uint32_t LastWriteTick_ = 0;
   TDateTime FailureSession_ = 0.0;  // the session whose failure was shown, 0.0 for none
 };

@@ -68,18 +68,39 @@ TMainDlg::TMainDlg(TOpenLog& state, TShellServices services, const TStartOptions
       HomeDir_(options.HomeDir),
       Timer1_(999, false, [this] { Timer1Timer(); }),
       Clock_(state, Services_.Ticks, Timer1_, *this, Services_.Clock),
-      Journal_(JournalPath(options.HomeDir), state, Services_.Clock, Services_.Ticks, Services_.Messages,
-               [this] {
-                 return TJournalContext{UserName(), State_.LogPath};
-               }),
-      Log_{state, *this, Services_.Messages, Services_.Clock, Services_.Regional},
+      Journal_(JournalPath(options.HomeDir), state, Services_.Clock, Services_.Ticks, Services_.Messages),
+      Log_{state,
+           Services_.Messages,
+           Services_.Clock,
+           Services_.Regional,
+           this,
+           [this](const std::string& path, int alreadyLogged) { Journal_.OnCommit(path, alreadyLogged); }},
       FileCommands_{Log_, Services_.FileDialog, options.HomeDir, [this] { ClearBtnClick(); }} {
   CreateControls();
   CreateMenus();
+  FollowControls();
   FormCreate(options);
 }
 
 TMainDlg::~TMainDlg() = default;
+
+void TMainDlg::FollowControls() {
+  // What the user types or picks here takes effect at once: the open log
+  // follows each change, whoever made it.
+  connect(UserName_, &QComboBox::editTextChanged, this, [this] { State_.UserName = S(UserName_->currentText()); });
+  connect(UserName_, &QComboBox::currentTextChanged, this, [this] { State_.UserName = S(UserName_->currentText()); });
+  connect(ServButtons_, &QButtonGroup::idToggled, this,
+          [this] { State_.Params.Service = To16(ServButtons_->checkedId()); });
+  for (std::size_t i = 0; i < 4; ++i) {
+    connect(TimerLbl_[i], &QLineEdit::textChanged, this,
+            [this, i](const QString& text) { State_.Params.TimerLabels[i] = S(text); });
+  }
+  connect(ByDate1_, &QAction::toggled, this, [this](bool checked) { State_.ByDate = checked; });
+  State_.UserName = S(UserName_->currentText());
+  State_.Params.Service = To16(ServButtons_->checkedId());
+  for (std::size_t i = 0; i < 4; ++i) State_.Params.TimerLabels[i] = S(TimerLbl_[i]->text());
+  State_.ByDate = ByDate1_->isChecked();
+}
 
 void TMainDlg::CreateControls() {
   setObjectName("MainDlg");
@@ -358,20 +379,47 @@ void TMainDlg::AttachWindows(TAboutBox* aboutBox, TAutoRunDlg* autoRunDlg, std::
   AutoRunDlg_ = autoRunDlg;
   MakeSvcFeesDlg_ = std::move(makeSvcFeesDlg);
   TimerBtnDlg_ = timerBtnDlg;
+  // The bar has placed itself where tickwell.ini keeps it.
+  TakeBarPlace();
+}
+
+void TMainDlg::TakeBarPlace() {
+  if (TimerBtnDlg_ == nullptr) return;
+  State_.Params.Top = To16(TimerBtnDlg_->BarTop());
+  State_.Params.Left = To16(TimerBtnDlg_->BarLeft());
+}
+
+void TMainDlg::TakeAutoRun() {
+  if (AutoRunDlg_ == nullptr) return;
+  State_.Params.CmdLine = AutoRunDlg_->CmdLine();
+  State_.Params.WorkDir = AutoRunDlg_->WorkDir();
+  State_.Params.BegChk = AutoRunDlg_->ChkBeginApp();
+}
+
+void TMainDlg::ShowAutoRun() {
+  if (AutoRunDlg_ == nullptr) return;
+  AutoRunDlg_->SetCmdLine(State_.Params.CmdLine);
+  AutoRunDlg_->SetWorkDir(State_.Params.WorkDir);
+  AutoRunDlg_->SetChkBeginApp(State_.Params.BegChk);
+}
+
+void TMainDlg::AutoRunDlgClosed() {
+  // OK hands the values typed back, Cancel those the dialog was opened with.
+  TakeAutoRun();
+  UpdateBeginGlyph();
 }
 
 TSvcFeesDlg& TMainDlg::SvcFeesDlg() {
   if (SvcFeesDlg_ == nullptr) {
     SvcFeesDlg_ = MakeSvcFeesDlg_();
-    // From now on the dialog's edits hold the fees.
-    SvcFeesDlg_->SetFees(Fees_);
+    SvcFeesDlg_->SetFees(State_.Params.Fees);
   }
   return *SvcFeesDlg_;
 }
 
 std::string TMainDlg::TimerLabel(int index) {
   if (index < 0 || index > 3) return {};
-  return S(TimerLbl_[index]->text());
+  return State_.Params.TimerLabels[static_cast<std::size_t>(index)];
 }
 
 void TMainDlg::SetTimerValue(int index, const std::string& text) {
@@ -408,8 +456,6 @@ void TMainDlg::TimerPressed(int /*index*/) {
 
 void TMainDlg::ShowBarHelp() { Services_.Help.ShowHelp(1); }
 
-void TMainDlg::SessionCommitting(const std::string& path, int alreadyLogged) { Journal_.OnCommit(path, alreadyLogged); }
-
 void TMainDlg::Timer1Timer() {
   const bool pending = State_.SessionStart > 0.0;
   Clock_.Timer1Timer();
@@ -439,46 +485,37 @@ void TMainDlg::ShowMainWindow() {
   activateWindow();
 }
 
-TLogSnapshot TMainDlg::Snapshot() {
-  TLogSnapshot snapshot;
-  TLogParams& params = snapshot.Params;
-  params.Service = To16(ServiceIndex());
-  for (int i = 0; i < 4; ++i) params.TimerLabels[i] = S(TimerLbl_[i]->text());
-  if (TimerBtnDlg_ != nullptr) {
-    params.Top = To16(TimerBtnDlg_->BarTop());
-    params.Left = To16(TimerBtnDlg_->BarLeft());
-  }
-  if (AutoRunDlg_ != nullptr) {
-    params.CmdLine = AutoRunDlg_->CmdLine();
-    params.WorkDir = AutoRunDlg_->WorkDir();
-    params.BegChk = AutoRunDlg_->ChkBeginApp();
-  }
-  params.Fees = SvcFeesDlg_ != nullptr ? SvcFeesDlg_->Fees() : Fees_;
-  snapshot.ByDate = ByDate1_->isChecked();
-  return snapshot;
+std::string TMainDlg::UserName() const { return S(UserName_->currentText()); }
+
+TSize TMainDlg::ScreenSize() { return Services_.Screen.ScreenSize(); }
+
+TSize TMainDlg::BarSize() {
+  return TimerBtnDlg_ != nullptr ? TSize{TimerBtnDlg_->width(), TimerBtnDlg_->height()}
+                                 : TSize{TimerBarWidth, TimerBarHeight};
 }
 
-std::string TMainDlg::UserName() { return S(UserName_->currentText()); }
-
-bool TMainDlg::LoadLogParams(const std::string& path) {
-  const TSize bar = TimerBtnDlg_ != nullptr ? TSize{TimerBtnDlg_->width(), TimerBtnDlg_->height()}
-                                            : TSize{TimerBarWidth, TimerBarHeight};
-  const TLoadedParams loaded = ReadLogParams(path, Snapshot().Params, Services_.Screen.ScreenSize(), bar);
-  // The service first: a change applies its presets, which the labels read
-  // next then override where the file has them.
-  SelectService(loaded.Params.Service);
-  for (int i = 0; i < 4; ++i) TimerLbl_[i]->setText(Q(loaded.Params.TimerLabels[i]));
-  if (TimerBtnDlg_ != nullptr) TimerBtnDlg_->MoveBar(loaded.Params.Left, loaded.Params.Top);
-  if (AutoRunDlg_ != nullptr) {
-    AutoRunDlg_->SetCmdLine(loaded.Params.CmdLine);
-    AutoRunDlg_->SetWorkDir(loaded.Params.WorkDir);
-    AutoRunDlg_->SetChkBeginApp(loaded.Params.BegChk);
+bool TMainDlg::ShowLog(TOpenLog& state) {
+  // A copy: the controls hand each change back to the model as they take it.
+  const TLogParams params = state.Params;
+  // The service first: a change applies its presets, which the log's labels
+  // then override.
+  SelectService(params.Service);
+  for (std::size_t i = 0; i < 4; ++i) TimerLbl_[i]->setText(Q(params.TimerLabels[i]));
+  // Also where a text was already shown and no change was signalled.
+  state.Params.Service = To16(ServiceIndex());
+  for (std::size_t i = 0; i < 4; ++i) state.Params.TimerLabels[i] = S(TimerLbl_[i]->text());
+  if (TimerBtnDlg_ != nullptr) {
+    TimerBtnDlg_->MoveBar(params.Left, params.Top);
+    TakeBarPlace();
   }
-  Fees_ = loaded.Params.Fees;
-  if (SvcFeesDlg_ != nullptr) SvcFeesDlg_->SetFees(Fees_);
+  ShowAutoRun();
+  TakeAutoRun();
+  if (SvcFeesDlg_ != nullptr) {
+    SvcFeesDlg_->SetFees(params.Fees);
+    state.Params.Fees = SvcFeesDlg_->Fees();
+  }
   UpdateBeginGlyph();
-  State_.LogPath = loaded.LogPath;
-  LogFile_->setText(Q(loaded.LogFileName));
+  LogFile_->setText(Q(state.LogFileName));
   if (LogLoaded_) LogLoaded_();
   return true;
 }
@@ -506,7 +543,7 @@ void TMainDlg::ServGroupClick(int index) {
 }
 
 void TMainDlg::UpdateBeginGlyph() {
-  const bool run = AutoRunDlg_ != nullptr && !AutoRunDlg_->CmdLine().empty();
+  const bool run = !State_.Params.CmdLine.empty();
   BeginGlyph_ = run ? 1 : 2;
   BeginBtn_->setIcon(run ? RunGlyph_ : StopwatchGlyph_);
 }
@@ -585,11 +622,19 @@ void TMainDlg::Contents1Click() { Services_.Help.ShowHelp(0); }
 void TMainDlg::QuickStart1Click() { Services_.Help.ShowHelp(1); }
 
 void TMainDlg::ServiceFees1Click() {
-  if (MakeSvcFeesDlg_ || SvcFeesDlg_ != nullptr) SvcFeesDlg().ShowModal();
+  if (!MakeSvcFeesDlg_ && SvcFeesDlg_ == nullptr) return;
+  TSvcFeesDlg& dialog = SvcFeesDlg();
+  dialog.SetFees(State_.Params.Fees);
+  dialog.ShowModal();
+  // OK hands the texts typed back, Cancel those the dialog was opened with.
+  State_.Params.Fees = dialog.Fees();
 }
 
 void TMainDlg::AutoRun1Click() {
-  if (AutoRunDlg_ != nullptr) AutoRunDlg_->ShowModal();
+  if (AutoRunDlg_ == nullptr) return;
+  // Its close hands the values back (AutoRunDlgClosed).
+  ShowAutoRun();
+  AutoRunDlg_->ShowModal();
 }
 
 void TMainDlg::AboutTickwell1Click() {
@@ -639,7 +684,7 @@ void TMainDlg::ULogBtnClick() {
 
 bool TMainDlg::RunSession(bool startProgram) {
   hide();
-  const std::string workDir = AutoRunDlg_ != nullptr ? AutoRunDlg_->WorkDir() : std::string();
+  const std::string workDir = State_.Params.WorkDir;
   if (!workDir.empty()) {
     try {
       SetCurrentDir(workDir);
@@ -650,13 +695,17 @@ bool TMainDlg::RunSession(bool startProgram) {
       return false;
     }
   }
-  const std::string cmdLine = AutoRunDlg_ != nullptr && startProgram ? AutoRunDlg_->CmdLine() : std::string();
+  const std::string cmdLine = startProgram ? State_.Params.CmdLine : std::string();
   if (!cmdLine.empty()) {
     // Started directly, never through a shell; whether it started is not asked.
     const std::vector<std::string> command = SplitCommandLine(cmdLine);
     if (!command.empty()) Services_.Starter.Start(command.front(), {command.begin() + 1, command.end()});
   }
-  if (TimerBtnDlg_ != nullptr) TimerBtnDlg_->ShowModal();
+  if (TimerBtnDlg_ != nullptr) {
+    TimerBtnDlg_->ShowModal();
+    // The user may have moved it.
+    TakeBarPlace();
+  }
   return true;
 }
 
@@ -680,7 +729,7 @@ void TMainDlg::BeginOnLine(int timer) {
       this,
       [this] {
         if (TimerBtnDlg_->isVisible() || !(State_.SessionStart > 0.0)) return;
-        RunSession(AutoRunDlg_ != nullptr && AutoRunDlg_->ChkBeginApp());
+        RunSession(State_.Params.BegChk);
       },
       Qt::QueuedConnection);
 }
@@ -694,7 +743,7 @@ void TMainDlg::UMLoadLog() {
                                                    ". The settings are neither read from it nor saved into it.");
     }
     if (FileExists(State_.LogPath)) {
-      LoadLogParams(State_.LogPath);
+      LoadLogParams(State_.LogPath, Log_);
     } else {
       CreateLog(State_.LogPath, Log_);
     }
@@ -724,9 +773,9 @@ void TMainDlg::RestorePendingSession() {
   // The session goes to the log it was timed for, also when the run that
   // ended had switched logs since the start; when that log is not there, to
   // the current one, and the journal keeps it until then.
-  if (!read.LogMissing && read.Journal.LogPath != State_.LogPath) LoadLogParams(read.Journal.LogPath);
+  if (!read.LogMissing && read.Journal.LogPath != State_.LogPath) LoadLogParams(read.Journal.LogPath, Log_);
   RestoreJournal(read.Journal, State_);
-  UserName_->setEditText(Q(read.Journal.UserName));
+  UserName_->setEditText(Q(State_.UserName));
   for (int i = 0; i < 4; ++i) TimerVal_[i]->setText(Q(FormatElapsed(State_.TimerSecs[i])));
   Clock_.SetTimerVal();
   // The journal stays: the session is still pending.
@@ -734,7 +783,7 @@ void TMainDlg::RestorePendingSession() {
 }
 
 void TMainDlg::UMAfterStart() {
-  if (AutoRunDlg_ != nullptr && AutoRunDlg_->ChkBeginApp()) {
+  if (State_.Params.BegChk) {
     QMetaObject::invokeMethod(
         this, [this] { UMAutoBegin(); }, Qt::QueuedConnection);
   }

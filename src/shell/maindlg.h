@@ -51,8 +51,9 @@ struct TStartOptions {
 };
 
 // The main window: service, user name, the four timers, and every command.
-// The per-log values and the settings live in its controls (and those of the
-// other windows); the log routines read them through Snapshot.
+// It shows the open log (TOpenLog) and hands what the user changes back to it:
+// the service, the labels, the user name and the sort mode at once, the bar's
+// place when the bar closes, the option dialogs' values when they close.
 class TMainDlg : public QMainWindow, public IClockView, public ILogHost, public ITimerBarHost {
   Q_OBJECT
 
@@ -62,9 +63,8 @@ class TMainDlg : public QMainWindow, public IClockView, public ILogHost, public 
   TMainDlg(TOpenLog& state, TShellServices services, const TStartOptions& options, QWidget* parent = nullptr);
   ~TMainDlg() override;
 
-  // The windows created after this one, which its commands show and read.
-  // The fee dialog is made when first needed, by makeSvcFeesDlg; until then
-  // the window keeps the log's fees itself.
+  // The windows created after this one, which its commands show.
+  // The fee dialog is made when first needed, by makeSvcFeesDlg.
   void AttachWindows(TAboutBox* aboutBox, TAutoRunDlg* autoRunDlg, std::function<TSvcFeesDlg*()> makeSvcFeesDlg,
                      TTimerBtnDlg* timerBtnDlg);
   // Made now if it was not yet.
@@ -107,18 +107,23 @@ class TMainDlg : public QMainWindow, public IClockView, public ILogHost, public 
   void ShowBarNote(const std::string& text);
 
   // ILogHost
-  TLogSnapshot Snapshot() override;
-  std::string UserName() override;
-  bool LoadLogParams(const std::string& path) override;
-  void SessionCommitting(const std::string& path, int alreadyLogged) override;
+  TSize ScreenSize() override;
+  TSize BarSize() override;
+  bool ShowLog(TOpenLog& state) override;
+
+  // The text of the user name box.
+  std::string UserName() const;
+  // The auto-run dialog has closed, with OK or Cancel: the log takes its
+  // values and the Begin glyph follows them.
+  void AutoRunDlgClosed();
 
   // The service selected in ServGroup, -1 for none; selecting another one
   // applies its preset labels (ServGroupClick).
   int ServiceIndex() const;
   void SelectService(int index);
 
-  // Which picture the Begin button shows: 1 the running figure (an auto-run
-  // command line is set), 2 the stopwatch.
+  // Which picture the Begin button shows: 1 the running figure (the log has an
+  // auto-run command line), 2 the stopwatch.
   int BeginGlyph() const { return BeginGlyph_; }
 
   // Handlers
@@ -174,6 +179,13 @@ class TMainDlg : public QMainWindow, public IClockView, public ILogHost, public 
   // glance; the running timer's field marked in the selection's colours.
   void ShowTimerValues();
   void CreateMenus();
+  // Connects the controls that hand their changes to the open log at once.
+  void FollowControls();
+  // The model takes the bar's place, the auto-run dialog's values.
+  void TakeBarPlace();
+  void TakeAutoRun();
+  // The auto-run dialog shows the model's values.
+  void ShowAutoRun();
   void SaveProgramSettings();
   // A session journaled by a run that did not close comes back as pending.
   void RestorePendingSession();
@@ -208,8 +220,6 @@ class TMainDlg : public QMainWindow, public IClockView, public ILogHost, public 
   std::function<void()> ConnectionCommand_;
   std::function<void()> LogLoaded_;
   std::string BarNote_;
-  // The log's fees while the fee dialog is not made.
-  TFeeSchedule Fees_;
   TTimerBtnDlg* TimerBtnDlg_ = nullptr;
 
   QLabel* Label1_ = nullptr;

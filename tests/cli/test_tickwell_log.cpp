@@ -240,12 +240,13 @@ class TestTickwellLog : public QObject {
     AddThreeSessions(dir);
     // The main window's Update Log with Kim's session pending.
     TOpenLog state;
+    HoldThreeSessions(state);
     TFakeLogHost host;
     TTestMessages messages;
     messages.AllowBoxes(false);
     TTestClock clock(EncodeDateTime(1996, 3, 10, 12, 0));
     const TRegional regional = DefaultRegional();
-    TLogContext context{state, host, messages, clock, regional};
+    TLogContext context{state, messages, clock, regional, &host};
     state.SessionStart = EncodeDateTime(1996, 3, 9, 18, 45);
     state.TimerSecs = {600, 300, 0, 0};
     QVERIFY(UpdateLog(dir.Log, context));
@@ -258,14 +259,15 @@ class TestTickwellLog : public QObject {
   void toolUpdatesTheWindowsLog() {
     TToolDir dir;
     TOpenLog state;
+    HoldThreeSessions(state);
+    state.Params.CmdLine = "dialer --quiet";
+    state.Params.Top = 120;
     TFakeLogHost host;
-    host.Held.Params.CmdLine = "dialer --quiet";
-    host.Held.Params.Top = 120;
     TTestMessages messages;
     messages.AllowBoxes(false);
     TTestClock clock(EncodeDateTime(1996, 3, 10, 12, 0));
     const TRegional regional = DefaultRegional();
-    TLogContext context{state, host, messages, clock, regional};
+    TLogContext context{state, messages, clock, regional, &host};
     state.SessionStart = EncodeDateTime(1996, 3, 9, 18, 45);
     state.TimerSecs = {600, 300, 0, 0};
     QVERIFY(UpdateLog(dir.Log, context));
@@ -279,7 +281,7 @@ class TestTickwellLog : public QObject {
                       MakeEntry("Kim with a name longer than 31", EncodeDateTime(1996, 3, 10, 9, 30), {0, 0, 0, 0})));
     QVERIFY(SameEntry(logged[1], MakeEntry("Kim", EncodeDateTime(1996, 3, 9, 18, 45), {600, 300, 0, 0})));
     // The parameters the windows wrote come through the tool's rewrite unchanged.
-    TLogParams expected = host.Held.Params;
+    TLogParams expected = state.Params;
     const TLoadedParams loaded = ReadLogParams(dir.Log, TLogParams{}, {1024, 768}, {169, 56});
     QCOMPARE(loaded.Params.CmdLine, expected.CmdLine);
     QCOMPARE(int{loaded.Params.Top}, 120);

@@ -14,29 +14,18 @@ namespace {
 
 const std::string PendingText = "A timer session has not been saved. Would you like to Update the current log file?";
 
-// The windows around the commands: they load a log's parameters the way the
-// main window does, making it current.
+// The windows around the commands: they show the logs loaded, or fail to.
 class THost : public ILogHost {
  public:
-  explicit THost(TOpenLog& state) : State_(state) {}
-
-  TLogSnapshot Snapshot() override { return {Params, true}; }
-  std::string UserName() override { return "Kim"; }
-  bool LoadLogParams(const std::string& path) override {
-    Loaded.push_back(path);
-    if (!LoadSucceeds) return false;
-    const TLoadedParams loaded = ReadLogParams(path, Params, {1024, 768}, {300, 40});
-    Params = loaded.Params;
-    State_.LogPath = loaded.LogPath;
-    return true;
+  TSize ScreenSize() override { return {1024, 768}; }
+  TSize BarSize() override { return {300, 40}; }
+  bool ShowLog(TOpenLog& state) override {
+    Loaded.push_back(state.LogPath);
+    return LoadSucceeds;
   }
 
-  TLogParams Params;
   bool LoadSucceeds = true;
   std::vector<std::string> Loaded;
-
- private:
-  TOpenLog& State_;
 };
 
 }  // namespace
@@ -82,8 +71,8 @@ class TestLogFiles : public QObject {
   void MakeLog(const std::string& path) {
     TTestMessages quiet;
     TOpenLog state;
-    THost host(state);
-    TLogContext context{state, host, quiet, Clock_, Regional_};
+    THost host;
+    TLogContext context{state, quiet, Clock_, Regional_, &host};
     QVERIFY(CreateLog(path, context));
     QVERIFY(FileExists(path));
   }
@@ -126,10 +115,11 @@ class TestLogFiles : public QObject {
     qputenv("XDG_DATA_HOME", QFile::encodeName(TrashHome()));
     State_ = TOpenLog{};
     State_.EntryTable = std::make_unique<TEntryTable>();
-    Host_ = std::make_unique<THost>(State_);
+    State_.UserName = "Kim";
+    Host_ = std::make_unique<THost>();
     Messages_ = std::make_unique<TTestMessages>();
     Dialog_ = std::make_unique<TTestFileDialog>();
-    Context_ = std::make_unique<TLogContext>(TLogContext{State_, *Host_, *Messages_, Clock_, Regional_});
+    Context_ = std::make_unique<TLogContext>(TLogContext{State_, *Messages_, Clock_, Regional_, Host_.get()});
     Cleared_ = 0;
     // As the Clear command does.
     const auto clearTimers = [this] {
@@ -316,21 +306,21 @@ class TestLogFiles : public QObject {
   // Service, labels and bar stay as they are; auto-run and fees take their defaults.
   void OpenLogWithoutParameterFile() {
     WriteFileBytes(PathOf("bare.log"), ReadFileBytes(PathOf("current.log")));
-    Host_->Params.Service = 1;
-    Host_->Params.TimerLabels = {"Basic", "Plus", "Extended", "Free"};
-    Host_->Params.Fees.MonFee = "9.95";
-    Host_->Params.CmdLine = "/usr/bin/dial";
-    const TLogParams before = Host_->Params;
+    State_.Params.Service = 1;
+    State_.Params.TimerLabels = {"Basic", "Plus", "Extended", "Free"};
+    State_.Params.Fees.MonFee = "9.95";
+    State_.Params.CmdLine = "/usr/bin/dial";
+    const TLogParams before = State_.Params;
     Messages_->AllowBoxes(false);
     Dialog_->ExpectChoice(PathOf("bare.log"));
     Commands_->OpenLog();
 
     CheckShown({});
     QCOMPARE(State_.LogPath, PathOf("bare.log"));
-    QCOMPARE(Host_->Params.Service, before.Service);
-    QCOMPARE(Host_->Params.TimerLabels, before.TimerLabels);
-    QCOMPARE(Host_->Params.Fees, TFeeSchedule{});
-    QCOMPARE(Host_->Params.CmdLine, std::string());
+    QCOMPARE(State_.Params.Service, before.Service);
+    QCOMPARE(State_.Params.TimerLabels, before.TimerLabels);
+    QCOMPARE(State_.Params.Fees, TFeeSchedule{});
+    QCOMPARE(State_.Params.CmdLine, std::string());
   }
 
   // A message that ends with a path keeps its sentence in at most 127

@@ -40,15 +40,14 @@ inline TLogSnapshot FaultSnapshot(std::int64_t k) {
   return snapshot;
 }
 
-// The windows as the helper and the tests fake them: the user Kill, the
-// parameters of the session being added.
-class TFaultHost : public ILogHost {
- public:
-  TLogSnapshot Snapshot() override { return FaultSnapshot(Session); }
-  std::string UserName() override { return "Kill"; }
-  bool LoadLogParams(const std::string&) override { return true; }
-  std::int64_t Session = 0;
-};
+// The open log as the helper and the tests hold it for session k: the user
+// Kill, the parameters of the session being added.
+inline void HoldFaultSession(TOpenLog& state, std::int64_t k) {
+  const TLogSnapshot snapshot = FaultSnapshot(k);
+  state.Params = snapshot.Params;
+  state.ByDate = snapshot.ByDate;
+  state.UserName = "Kill";
+}
 
 // Boxes answered at once. The capacity messages of a full log are expected;
 // any other error is kept.

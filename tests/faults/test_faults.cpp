@@ -68,18 +68,18 @@ QStringList Files(const QTemporaryDir& dir) {
 // The program around one update of the log at Path.
 struct TUpdate {
   explicit TUpdate(const QTemporaryDir& dir)
-      : Path(QDir(dir.path()).filePath("JUNE.LOG").toStdString()), Context{State, Host, Messages, Clock, Regional} {
+      : Path(QDir(dir.path()).filePath("JUNE.LOG").toStdString()), Context{State, Messages, Clock, Regional} {
     State.EntryTable = std::make_unique<TEntryTable>();
+    HoldFaultSession(State, 0);
   }
   bool Add(std::int64_t k) {
     State.SessionStart = SessionStartOf(k);
     State.TimerSecs = SecsOf(k);
-    Host.Session = k;
+    HoldFaultSession(State, k);
     return UpdateLog(Path, Context);
   }
   std::string Path;
   TOpenLog State;
-  TFaultHost Host;
   TQuietMessages Messages;
   TFixedClock Clock;
   TRegional Regional = DefaultRegional();

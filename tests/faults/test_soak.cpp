@@ -51,11 +51,10 @@ class TestSoak : public QObject {
     QTemporaryDir dir;
     TOpenLog state;
     state.EntryTable = std::make_unique<TEntryTable>();
-    TFaultHost host;
     TQuietMessages messages;
     TFixedClock clock;
     const TRegional regional = DefaultRegional();
-    TLogContext context{state, host, messages, clock, regional};
+    TLogContext context{state, messages, clock, regional};
     const std::string path = QDir(dir.path()).filePath("SOAK.LOG").toStdString();
 
     [[maybe_unused]] long residentAt500 = 0;  // compared only without AddressSanitizer
@@ -65,7 +64,7 @@ class TestSoak : public QObject {
       const QByteArray where = "update " + QByteArray::number(static_cast<qlonglong>(k));
       state.SessionStart = SessionStartOf(k);
       state.TimerSecs = SecsOf(k);
-      host.Session = k;
+      HoldFaultSession(state, k);
       QVERIFY2(UpdateLog(path, context), where);
       QVERIFY2(messages.Failure.empty(), messages.Failure.c_str());
       QVERIFY2(state.SessionStart == 0.0, where);

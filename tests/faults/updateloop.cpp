@@ -19,18 +19,17 @@ int main(int argc, char** argv) {
 
   TOpenLog state;
   state.EntryTable = std::make_unique<TEntryTable>();
-  TFaultHost host;
   TQuietMessages messages;
   TFixedClock clock;
   const TRegional regional = DefaultRegional();
-  TLogContext context{state, host, messages, clock, regional};
+  TLogContext context{state, messages, clock, regional};
 
   std::puts("ready");
   std::fflush(stdout);
   for (; k != end; ++k) {
     state.SessionStart = SessionStartOf(k);
     state.TimerSecs = SecsOf(k);
-    host.Session = k;
+    HoldFaultSession(state, k);
     if (!UpdateLog(path, context) || !messages.Failure.empty()) {
       std::fprintf(stderr, "update %lld failed: %s\n", static_cast<long long>(k), messages.Failure.c_str());
       return 1;

@@ -78,26 +78,44 @@ inline std::vector<std::string> ReportLines(const std::string& report) {
   return lines;
 }
 
-// The windows around the log routines: what they hold, and the loads asked of them.
+// The model holds what a snapshot of the windows held.
+inline void Hold(TOpenLog& state, const TLogSnapshot& snapshot) {
+  state.Params = snapshot.Params;
+  state.ByDate = snapshot.ByDate;
+}
+
+// What the model's report is written from.
+inline TLogSnapshot Held(const TOpenLog& state) { return {state.Params, state.ByDate}; }
+
+// The windows around the log routines: the loads they were asked to show, and
+// the commit points they were told.
 class TFakeLogHost : public ILogHost {
  public:
-  TLogSnapshot Snapshot() override { return Held; }
-  std::string UserName() override { return User; }
-  bool LoadLogParams(const std::string& path) override {
-    Loaded.push_back(path);
-    return true;
+  TSize ScreenSize() override { return {1024, 768}; }
+  TSize BarSize() override { return {169, 56}; }
+  bool ShowLog(TOpenLog& state) override {
+    Loaded.push_back(state.LogPath);
+    return Shows;
   }
-  void SessionCommitting(const std::string& path, int alreadyLogged) override {
-    Commits.emplace_back(path, alreadyLogged);
-    if (OnCommit) OnCommit();
+  TSessionCommitting Committing() {
+    return [this](const std::string& path, int alreadyLogged) {
+      Commits.emplace_back(path, alreadyLogged);
+      if (OnCommit) OnCommit();
+    };
   }
 
-  TLogSnapshot Held = ThreeSessionsSnapshot();
-  std::string User = "Kim";
+  bool Shows = true;  // false: the windows fail to show a log
   std::vector<std::string> Loaded;
   std::vector<std::pair<std::string, int>> Commits;
   std::function<void()> OnCommit;
 };
+
+// The model of a program whose windows hold the three sessions' parameters,
+// Kim's name in the user name box.
+inline void HoldThreeSessions(TOpenLog& state) {
+  Hold(state, ThreeSessionsSnapshot());
+  state.UserName = "Kim";
+}
 
 inline bool SameEntry(const TLogEntry& a, const TLogEntry& b) {
   return a.Name == b.Name && a.Secs == b.Secs && a.TotalSecs == b.TotalSecs && a.Started == b.Started;

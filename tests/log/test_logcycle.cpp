@@ -29,7 +29,8 @@ namespace {
 class TCycleFixture {
  public:
   explicit TCycleFixture(const QString& logName = "JUNE.LOG")
-      : Path(Dir.filePath(logName).toStdString()), Context{State, Host, Messages, Clock, Regional} {
+      : Path(Dir.filePath(logName).toStdString()), Context{State, Messages, Clock, Regional, &Host, Host.Committing()} {
+    HoldThreeSessions(State);
     State.EntryTable = std::make_unique<TEntryTable>();
     Clock.Set(EncodeDateTime(1996, 3, 10, 12, 0));
   }
@@ -117,7 +118,7 @@ class TestLogCycle : public QObject {
     TCycleFixture log;
     WriteFileBytes(log.Path, Golden("three_sessions_by_date.log"));
     log.PendSession();
-    log.Host.User = "Kim with a name longer than 31 characters";
+    log.State.UserName = "Kim with a name longer than 31 characters";
     QVERIFY(UpdateLog(log.Path, log.Context));
     const std::vector<TLogEntry> logged = log.Logged();
     QCOMPARE(logged.size(), std::size_t{4});
@@ -132,8 +133,8 @@ class TestLogCycle : public QObject {
     QVERIFY(UpdateLog(log.Path, log.Context));
     QCOMPARE(ReadFileBytes(log.Path), Golden("three_sessions_by_date.log"));
     // New parameters reach both files.
-    log.Host.Held = ThreeSessionsSnapshot(false);
-    log.Host.Held.Params.CmdLine = "dialer";
+    Hold(log.State, ThreeSessionsSnapshot(false));
+    log.State.Params.CmdLine = "dialer";
     QVERIFY(UpdateLog(log.Path, log.Context));
     QCOMPARE(ReadFileBytes(log.Path), Golden("three_sessions_by_name.log"));
     QCOMPARE(TIniFile(log.ParamPath()).ReadString("Parameters", "CmdLine", ""), std::string("dialer"));
@@ -329,7 +330,7 @@ class TestLogCycle : public QObject {
     WriteFileBytes(log.Path, old);
     WriteFileBytes(log.ParamPath(), "[Parameters]\r\nService=1\r\n");
     log.PendSession();
-    log.Host.Held = EmptyProdigySnapshot();
+    Hold(log.State, EmptyProdigySnapshot());
     log.Messages.ExpectQuestion(answer);
     QVERIFY(CreateLog(log.Path, log.Context));
     QCOMPARE(log.Messages.Shown().size(), std::size_t{1});
@@ -343,9 +344,56 @@ class TestLogCycle : public QObject {
     QCOMPARE(int{log.State.ActiveTimer}, 1);
   }
 
+  // Loading a log's parameters fills the model and makes the log current;
+  // the windows place the bar on their screen and show it, tickwell-log
+  // keeps the place the file holds.
+  void loadFillsTheOpenLog_data() {
+    QTest::addColumn<bool>("windows");
+    QTest::addColumn<bool>("shows");
+    QTest::addRow("windows") << true << true;
+    QTest::addRow("no windows") << false << true;
+    QTest::addRow("windows that cannot show it") << true << false;
+  }
+  void loadFillsTheOpenLog() {
+    QFETCH(bool, windows);
+    QFETCH(bool, shows);
+    TCycleFixture log;
+    WriteFileBytes(log.ParamPath(),
+                   "[Parameters]\r\nService=3\r\nTimer4=Chat\r\nTop=-999\r\nLeft=5000\r\nCmdLine=dial\r\n"
+                   "[Billing]\r\nMonFee=4.50\r\n");
+    log.State.LogPath = "/elsewhere/OLD.LOG";
+    log.State.LogFileName = "OLD.LOG";
+    const TLogParams before = log.State.Params;
+    if (!windows) log.Context.Host = nullptr;
+    log.Host.Shows = shows;
+    QVERIFY(QDir(log.Dir.path()).mkdir("sub"));
+    const std::string given = log.Dir.filePath("sub/../JUNE.LOG").toStdString();
+    QCOMPARE(LoadLogParams(given, log.Context), shows);
+
+    if (!shows) {
+      QCOMPARE(log.State.Params, before);
+      QCOMPARE(log.State.LogPath, std::string("/elsewhere/OLD.LOG"));
+      QCOMPARE(log.State.LogFileName, std::string("OLD.LOG"));
+      return;
+    }
+    QCOMPARE(log.State.LogPath, log.Path);
+    QCOMPARE(log.State.LogFileName, std::string("JUNE.LOG"));
+    QCOMPARE(log.Host.Loaded, windows ? std::vector<std::string>{log.Path} : std::vector<std::string>{});
+    TLogParams expected = before;
+    expected.Service = 3;
+    expected.TimerLabels = {"Web", "FTP", "Mail", "Chat"};
+    // The fake screen is 1024 x 768, the bar 169 x 56.
+    expected.Top = windows ? 768 - 56 - 2 : -999;
+    expected.Left = windows ? 1024 - 169 - 2 : 5000;
+    expected.CmdLine = "dial";
+    expected.Fees = TFeeSchedule{};
+    expected.Fees.MonFee = "4.50";
+    QCOMPARE(log.State.Params, expected);
+  }
+
   void createWithoutAFileAsksNothing() {
     TCycleFixture log;
-    log.Host.Held = EmptyProdigySnapshot();
+    Hold(log.State, EmptyProdigySnapshot());
     QVERIFY(CreateLog(log.Path, log.Context));
     QVERIFY(log.Messages.Shown().empty());
     QCOMPARE(ReadFileBytes(log.Path), Golden("empty_prodigy.log"));
@@ -427,8 +475,8 @@ class TestLogCycle : public QObject {
     log.Regional.DateSeparator = dateSeparator.toStdString();
     log.State.SessionStart = start;
     log.State.TimerSecs = {secs1, 300, 0, 7};
-    log.Host.User = user.toStdString();
-    const TLogEntry session = MakeSessionEntry(log.Host.User, start, log.State.TimerSecs);
+    log.State.UserName = user.toStdString();
+    const TLogEntry session = MakeSessionEntry(log.State.UserName, start, log.State.TimerSecs);
     QVERIFY(UpdateLog(log.Path, log.Context));
 
     TEntryTable table;
@@ -588,9 +636,9 @@ class TestLogCycle : public QObject {
     QVERIFY(!QFileInfo::exists(QString::fromStdString(ParamFileName(log.Path))));
     QVERIFY(QFileInfo::exists(QString::fromStdString(ParamFileName(real))));
 
-    log.Host.Held.Params.CmdLine = "through the link";
+    log.State.Params.CmdLine = "through the link";
     QVERIFY(UpdateLog(log.Path, log.Context));
-    log.Host.Held.Params.WorkDir = "through the log's own path";
+    log.State.Params.WorkDir = "through the log's own path";
     QVERIFY(UpdateLog(real, log.Context));
     const TLoadedParams throughLink = ReadLogParams(log.Path, TLogParams{}, TSize{640, 480}, TSize{100, 30});
     QCOMPARE(throughLink.Params.CmdLine, std::string("through the link"));
@@ -666,10 +714,10 @@ class TestLogCycle : public QObject {
     if (cause == "lgi folder") QVERIFY(QDir(log.Dir.path()).mkdir("JUNE.lgi"));
     // A new log's report is written whole; its parameter file, which is
     // longer, is not.
-    if (create) old = BuildReport(TEntryTable{}, 0, log.Host.Snapshot(), log.Regional);
+    if (create) old = BuildReport(TEntryTable{}, 0, Held(log.State), log.Regional);
     log.PendSession();
     TLockProbe messages(log.Dir.path().toStdString());
-    TLogContext context{log.State, log.Host, messages, log.Clock, log.Regional};
+    TLogContext context{log.State, messages, log.Clock, log.Regional, &log.Host};
     context.LockWaitMs = 0;
     bool done = true;
     {

@@ -63,7 +63,10 @@ TLogEntry KimsSession() { return MakeEntry("Kim", EncodeDateTime(1996, 3, 9, 18,
 // The program around one update, with the settings of the process it runs in.
 class TUpdateFixture {
  public:
-  TUpdateFixture() : Path(Dir.filePath("JUNE.LOG").toStdString()), Context{State, Host, Messages, Clock, Regional} {
+  TUpdateFixture()
+      : Path(Dir.filePath("JUNE.LOG").toStdString()), Context{State,    Messages, Clock,
+                                                              Regional, &Host,    Host.Committing()} {
+    HoldThreeSessions(State);
     State.EntryTable = std::make_unique<TEntryTable>();
     Clock.Set(EncodeDateTime(1996, 3, 10, 12, 0));
   }
@@ -128,9 +131,9 @@ class TestLogForm : public QObject {
     QFETCH(QString, writtenUnder);
     const TRegional& form = FormOf(writtenUnder);
     TUpdateFixture log;
-    log.Host.Held = SnapshotIn(form);
-    WriteFileBytes(log.Path, ReportOf(ThreeSessions(), log.Host.Held, form));
-    WriteLogParams(log.Path, log.Host.Held.Params);
+    Hold(log.State, SnapshotIn(form));
+    WriteFileBytes(log.Path, ReportOf(ThreeSessions(), Held(log.State), form));
+    WriteLogParams(log.Path, log.State.Params);
     log.PendSession();
     QVERIFY(UpdateLog(log.Path, log.Context));
     QVERIFY(log.Messages.Shown().empty());
@@ -138,7 +141,7 @@ class TestLogForm : public QObject {
     std::vector<TLogEntry> all = ThreeSessions();
     all.insert(all.begin(), KimsSession());
     const std::string report = ReadFileBytes(log.Path);
-    QCOMPARE(report, ReportOf(all, log.Host.Held, form));
+    QCOMPARE(report, ReportOf(all, Held(log.State), form));
     // The money as the writer's locale shows it, the fees read whatever the separator.
     const std::string& point = form.DecimalSeparator;
     QVERIFY(report.find("$0" + point + "00   $9" + point + "95   \r\n") != std::string::npos);
@@ -162,7 +165,7 @@ class TestLogForm : public QObject {
     QFETCH(QString, golden);
     QFETCH(bool, byDate);
     TUpdateFixture log;
-    log.Host.Held = ThreeSessionsSnapshot(byDate);
+    Hold(log.State, ThreeSessionsSnapshot(byDate));
     const std::string bytes = Golden(golden.toStdString());
     WriteFileBytes(log.Path, bytes);
     QVERIFY(UpdateLog(log.Path, log.Context));
@@ -174,7 +177,7 @@ class TestLogForm : public QObject {
     TUpdateFixture log;
     log.PendSession();
     QVERIFY(UpdateLog(log.Path, log.Context));
-    QCOMPARE(ReadFileBytes(log.Path), ReportOf({KimsSession()}, log.Host.Held, log.Regional));
+    QCOMPARE(ReadFileBytes(log.Path), ReportOf({KimsSession()}, Held(log.State), log.Regional));
   }
 
   // An empty report shows no separators: it has no form of its own yet, and
@@ -186,12 +189,12 @@ class TestLogForm : public QObject {
   void emptyLogHasNoFormYet() {
     QFETCH(QString, createdUnder);
     TUpdateFixture log;
-    const std::string empty = ReportOf({}, log.Host.Held, FormOf(createdUnder));
-    QCOMPARE(empty, ReportOf({}, log.Host.Held, DefaultRegional()));
+    const std::string empty = ReportOf({}, Held(log.State), FormOf(createdUnder));
+    QCOMPARE(empty, ReportOf({}, Held(log.State), DefaultRegional()));
     WriteFileBytes(log.Path, empty);
     log.PendSession();
     QVERIFY(UpdateLog(log.Path, log.Context));
-    QCOMPARE(ReadFileBytes(log.Path), ReportOf({KimsSession()}, log.Host.Held, log.Regional));
+    QCOMPARE(ReadFileBytes(log.Path), ReportOf({KimsSession()}, Held(log.State), log.Regional));
   }
 
   // In every form the reader's shortcut gives what the general way gives.

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "log/logreader.h"
+#include "log/logwriter.h"
 #include "logfixtures.h"
 #include "platform/errors.h"
 
@@ -372,6 +373,64 @@ class TestLogReader : public QObject {
     const TLineSpan span = LogLineAt(bytes, static_cast<std::size_t>(pos));
     QCOMPARE(span.End, static_cast<std::size_t>(end));
     QCOMPARE(span.Next, static_cast<std::size_t>(next));
+  }
+
+  // Every session line of a report as the writer makes it is taken by the
+  // faster reading, into the entry the general reading gives.
+  void writtenReportTakesTheFasterReading_data() {
+    QTest::addColumn<QString>("separators");  // date then time separator
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("secs");
+    QTest::addRow("slashes and colons") << "/:"
+                                        << "Pat" << 5400;
+    QTest::addRow("dashes and dots") << "-."
+                                     << "Pat van Lee" << 59;
+    QTest::addRow("a hundred hours and more") << ".:"
+                                              << "Kim" << 360000 + 3599;
+    QTest::addRow("name of 31 characters") << "/h"
+                                           << "abcdefghijklmnopqrstuvwxyz01234" << 1;
+    QTest::addRow("empty name") << "/:"
+                                << "" << 0;
+  }
+  void writtenReportTakesTheFasterReading() {
+    QFETCH(QString, separators);
+    QFETCH(QString, name);
+    QFETCH(int, secs);
+    TRegional regional = DefaultRegional();
+    regional.DateSeparator = separators.left(1).toStdString();
+    regional.TimeSeparator = separators.mid(1).toStdString();
+    auto table = std::make_unique<TEntryTable>();
+    const std::array<TDateTime, 3> starts{EncodeDateTime(2025, 12, 31, 23, 59), EncodeDateTime(1996, 2, 29, 8, 5),
+                                          EncodeDateTime(1970, 1, 1, 0, 0)};
+    for (std::size_t i = 0; i < starts.size(); ++i)
+      (*table)[i] = MakeSessionEntry(name.toStdString(), starts[i], {secs, 7, secs / 2, 3599});
+    const std::string report = BuildReport(*table, static_cast<int>(starts.size()), TLogSnapshot(), regional);
+    TTestMessages messages;
+    const TReadContext context{messages, regional, 2026};
+    TSessionLineReader written(context);
+    TSessionLineReader general(context);
+    std::size_t sessions = 0;
+    bool inSessions = false;
+    for (std::size_t pos = 0; pos < report.size();) {
+      const TLineSpan span = LogLineAt(report, pos);
+      const std::string_view line = std::string_view(report).substr(pos, span.End - pos);
+      pos = span.Next;
+      if (!inSessions) {
+        inSessions = line.substr(0, 4) == "DATE";
+        continue;
+      }
+      TLogEntry entry;
+      if (general.Read(line, entry) != TSessionLine::Session) continue;
+      const TLogEntry& expected = (*table)[sessions++];
+      QCOMPARE(entry.Name, expected.Name);
+      TLogEntry fast;
+      QVERIFY2(written.ReadWritten(line, fast), std::string(line).c_str());
+      QCOMPARE(fast.Name, entry.Name);
+      QCOMPARE(fast.Secs, entry.Secs);
+      QCOMPARE(fast.TotalSecs, entry.TotalSecs);
+      QCOMPARE(fast.Started, entry.Started);
+    }
+    QCOMPARE(sessions, starts.size());
   }
 
   // A line in the writer's own layout is read by a shortcut; the same line

@@ -248,6 +248,28 @@ class TestIniFile : public QObject {
     QCOMPARE(Get(path), QByteArray("[Parameters]\r\nService=-1\r\nCmdLine=\r\n\r\n[Billing]\r\nBCycle=1\r\n"));
   }
 
+  // The text a file is written with, asked for before it is written.
+  void textIsWhatUpdateFileWrites_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("value");
+    QTest::addRow("no file, new sections") << QByteArray() << "1";
+    QTest::addRow("LF ends, no last line end") << QByteArray("[A]\nx=1\n;note\n[Billing]\nMonFee=2") << "3";
+    QTest::addRow("a line break in the value") << QByteArray("[Billing]\r\nMonFee=2\r\n") << "4\r\n[X]";
+  }
+  void textIsWhatUpdateFileWrites() {
+    QFETCH(QByteArray, before);
+    QFETCH(QString, value);
+    const std::string path = PathOf("text.ini");
+    QFile::remove(QString::fromStdString(path));
+    if (!before.isEmpty()) Put(path, before);
+    TIniFile ini(path);
+    ini.WriteString("Billing", "MonFee", value.toStdString());
+    ini.WriteString("Parameters", "Service", "2");
+    const std::string text = ini.Text();
+    ini.UpdateFile();
+    QCOMPARE(Get(path), QByteArray::fromStdString(text));
+  }
+
   void newSectionAfterFileWithoutLineEnd() {
     const std::string path = PathOf("append.ini");
     Put(path, "[A]\nx=1");

@@ -519,6 +519,8 @@ void TestJournal::restoreStopsTheTimers() {
   QCOMPARE(state.SessionStart, journal.SessionStart);
   QVERIFY(state.TimerSecs == journal.TimerSecs);
   QCOMPARE(state.ActiveTimer, std::int16_t(-1));
+  // The session is added in the name it was timed for.
+  QCOMPARE(state.UserName, journal.UserName);
 }
 
 namespace {
@@ -539,9 +541,9 @@ struct TKeeperRig {
   explicit TKeeperRig(std::uint32_t firstTick = 1000, std::string journalPath = {})
       : Ticks(firstTick),
         JournalPath(journalPath.empty() ? Home.JournalPath : journalPath),
-        Keeper(JournalPath, State, Clock, Ticks, Messages, [this] {
-          return TJournalContext{"Ann", Home.LogPath};
-        }) {
+        Keeper(JournalPath, State, Clock, Ticks, Messages) {
+    State.UserName = "Ann";
+    State.LogPath = Home.LogPath;
     Messages.AllowBoxes(false);
   }
 

@@ -1,5 +1,6 @@
 #include <QAccessible>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -8,9 +9,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include "dialogs/autorun.h"
 #include "dialogs/svcfees.h"
+#include "log/logparams.h"
 #include "platform/contrast.h"
 #include "platform/inifile.h"
 #include "platform/paths.h"
@@ -426,8 +429,8 @@ class TestMainDlg : public QObject {
 
   void beginWithMissingWorkingDirectory() {
     TTickwellApp& app = F->Start();
-    app.AutoRunDlg().SetCmdLine("/bin/true");
-    app.AutoRunDlg().SetWorkDir(F->InHome("no such dir"));
+    app.State().Params.CmdLine = "/bin/true";
+    app.State().Params.WorkDir = F->InHome("no such dir");
     const QString current = QDir::currentPath();
     TBarCloser closer(app.TimerBtnDlg());
     F->Messages.AllowBoxes();
@@ -456,8 +459,8 @@ class TestMainDlg : public QObject {
     QFETCH(QString, cmdLine);
     QFETCH(QStringList, started);
     TTickwellApp& app = F->Start();
-    app.AutoRunDlg().SetCmdLine(cmdLine.toStdString());
-    app.AutoRunDlg().SetWorkDir(F->HomeDir());
+    app.State().Params.CmdLine = cmdLine.toStdString();
+    app.State().Params.WorkDir = F->HomeDir();
     bool hiddenWhileUp = false;
     TBarCloser closer(app.TimerBtnDlg(), [&] { hiddenWhileUp = !app.MainDlg().isVisible(); });
     app.MainDlg().BeginBtnClick();
@@ -907,10 +910,122 @@ class TestMainDlg : public QObject {
     TMainDlg& main = app.MainDlg();
     main.ByName1Click();
     QVERIFY(Action(main, "ByName1")->isChecked() && !Action(main, "ByDate1")->isChecked());
-    QVERIFY(!main.Snapshot().ByDate);
+    QVERIFY(!app.State().ByDate);
     Action(main, "ByDate1")->trigger();
     QVERIFY(!Action(main, "ByName1")->isChecked() && Action(main, "ByDate1")->isChecked());
-    QVERIFY(main.Snapshot().ByDate);
+    QVERIFY(app.State().ByDate);
+  }
+
+  // What the user changes in the main window is the open log's at once, and
+  // the next write takes it from there.
+  void controlsHandTheirChangesToTheLog_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addRow("a label typed") << "label";
+    QTest::addRow("a service picked") << "service";
+    QTest::addRow("a user name typed") << "user";
+    QTest::addRow("a user name deleted") << "delete user";
+    QTest::addRow("sorted by name") << "by name";
+  }
+  void controlsHandTheirChangesToTheLog() {
+    QFETCH(QString, change);
+    WriteFileBytes(F->InHome("default.log"), ReadFileBytes(TICKWELL_TEST_DATA "/three_sessions_by_date.log"));
+    WriteFileBytes(F->InHome("default.lgi"), WorkedExampleParams);
+    TTickwellApp& app = F->Start();
+    TMainDlg& main = app.MainDlg();
+    auto* box = main.findChild<QComboBox*>("UserName");
+    const TOpenLog& log = app.State();
+    if (change == "label") {
+      Edit(main, "TimerLbl3")->clear();
+      QTest::keyClicks(Edit(main, "TimerLbl3"), "Night");
+      QCOMPARE(log.Params.TimerLabels, (std::array<std::string, 4>{"Timed", "Free", "Night", ""}));
+    } else if (change == "service") {
+      main.findChild<QRadioButton*>("ServGroupItem1")->click();
+      QCOMPARE(int{log.Params.Service}, 1);
+      QCOMPARE(log.Params.TimerLabels, (std::array<std::string, 4>{"Basic", "Plus", "Extended", "Free"}));
+    } else if (change == "user") {
+      box->lineEdit()->clear();
+      QTest::keyClicks(box->lineEdit(), "Lee");
+      QCOMPARE(log.UserName, std::string("Lee"));
+    } else if (change == "delete user") {
+      box->addItem("Pat");
+      box->setEditText("Pat");
+      QCOMPARE(log.UserName, std::string("Pat"));
+      main.UserNameKeyDown(Qt::Key_Delete);
+      QCOMPARE(log.UserName, std::string());
+    } else {
+      main.ByName1Click();
+      QVERIFY(!log.ByDate);
+    }
+    // The report and its parameter file are written from the log.
+    main.ULogBtnClick();
+    const TLoadedParams written = ReadLogParams(log.LogPath, TLogParams{}, {1024, 768}, {169, 56});
+    QCOMPARE(written.Params.TimerLabels, log.Params.TimerLabels);
+    QCOMPARE(written.Params.Service, log.Params.Service);
+    // By date Pat's newest session comes first, by name Lee's.
+    const std::string report = ReadFileBytes(log.LogPath);
+    QCOMPARE(report.find("\r\n02/20/96 19:30 Lee") < report.find("\r\n03/02/96 21:05 Pat"), !log.ByDate);
+  }
+
+  // The option dialogs edit a copy of the log's values: OK hands the typed
+  // values back, Cancel the ones the dialog was opened with.
+  void optionDialogsHandBackTheirValues_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<bool>("ok");
+    QTest::addRow("fees, OK") << "fees" << true;
+    QTest::addRow("fees, Cancel") << "fees" << false;
+    QTest::addRow("auto-run, OK") << "autorun" << true;
+    QTest::addRow("auto-run, Cancel") << "autorun" << false;
+  }
+  void optionDialogsHandBackTheirValues() {
+    QFETCH(QString, dialog);
+    QFETCH(bool, ok);
+    TTickwellApp& app = F->Start();
+    TMainDlg& main = app.MainDlg();
+    const TLogParams before = app.State().Params;
+    QDialog* shown = dialog == "fees" ? static_cast<QDialog*>(&app.SvcFeesDlg()) : &app.AutoRunDlg();
+    QTimer::singleShot(0, shown, [&] {
+      if (dialog == "fees") {
+        auto* monFee = shown->findChild<QLineEdit*>("MonFee");
+        monFee->clear();
+        QTest::keyClicks(monFee, "9.95");
+        // Not the log's until the dialog closes.
+        QCOMPARE(app.State().Params.Fees.MonFee, before.Fees.MonFee);
+      } else {
+        QTest::keyClicks(shown->findChild<QLineEdit*>("CmdLine"), "/bin/true");
+        QTest::keyClicks(shown->findChild<QLineEdit*>("WorkDir"), F->HomeDir().c_str());
+        shown->findChild<QCheckBox*>("ChkBeginApp")->setChecked(true);
+        QCOMPARE(app.State().Params.CmdLine, before.CmdLine);
+      }
+      const char* button = dialog == "fees" ? (ok ? "OKBtn" : "CancelBtn") : (ok ? "OKButton" : "BtnCancel");
+      shown->findChild<QPushButton*>(button)->click();
+    });
+    Action(main, dialog == "fees" ? "ServiceFees1" : "AutoRun1")->trigger();
+    QVERIFY(!shown->isVisible());
+
+    TLogParams expected = before;
+    if (ok && dialog == "fees") expected.Fees.MonFee = "9.95";
+    if (ok && dialog == "autorun") {
+      expected.CmdLine = "/bin/true";
+      expected.WorkDir = F->HomeDir();
+      expected.BegChk = true;
+    }
+    QCOMPARE(app.State().Params, expected);
+    QCOMPARE(app.State().LogDirty, ok);
+    QCOMPARE(main.BeginGlyph(), expected.CmdLine.empty() ? 2 : 1);
+  }
+
+  // Where the user leaves the bar is the log's, written at the next update.
+  void theBarsPlaceIsTheLogsOnceTheBarCloses() {
+    TTickwellApp& app = F->Start();
+    TBarCloser closer(app.TimerBtnDlg(), [&] { app.TimerBtnDlg().MoveBar(321, 234); });
+    app.MainDlg().BeginBtnClick();
+    QCOMPARE(closer.Shown, 1);
+    QCOMPARE(int{app.State().Params.Left}, 321);
+    QCOMPARE(int{app.State().Params.Top}, 234);
+    app.MainDlg().ULogBtnClick();
+    TIniFile params(ParamFileName(app.State().LogPath));
+    QCOMPARE(params.ReadInteger("Parameters", "Left", 0), std::int64_t{321});
+    QCOMPARE(params.ReadInteger("Parameters", "Top", 0), std::int64_t{234});
   }
 
   void tabOrder() {
