@@ -66,6 +66,9 @@ endforeach()
 tickwell_compress(${TICKWELL_PACKAGING_DIR}/changelog ${CMAKE_BINARY_DIR}/doc/changelog.gz)
 install(FILES ${CMAKE_BINARY_DIR}/doc/changelog.gz ${TICKWELL_PACKAGING_DIR}/copyright DESTINATION ${TICKWELL_DOC_DIR})
 add_custom_target(tickwell_docs ALL DEPENDS ${TICKWELL_COMPRESSED})
+# The NetworkManager dispatcher script that times a connection with
+# tickwell-log, for the user to copy into /etc/NetworkManager/dispatcher.d.
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/examples/90-tickwell DESTINATION ${TICKWELL_DOC_DIR}/examples)
 
 # The Debian package: cpack in the build directory (or tools/package) makes it.
 set(CPACK_GENERATOR DEB)

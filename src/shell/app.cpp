@@ -19,6 +19,7 @@
 #include "shell/display.h"
 #include "shell/helpwindow.h"
 #include "shell/journal.h"
+#include "shell/networktiming.h"
 #include "shell/programstyle.h"
 #include "shell/qtservices.h"
 #include "shell/settings.h"
@@ -43,6 +44,8 @@ TTickwellApp::TTickwellApp(TShellServices services, const TStartOptions& options
   };
   TimerBtnDlg_ = std::make_unique<TTimerBtnDlg>(main->Clock(), *main, services.Screen, State_.SettingsPath);
   main->AttachWindows(AboutBox_, AutoRunDlg_, makeSvcFeesDlg, TimerBtnDlg_.get());
+  Network_ = new TNetworkTiming(*main, TimerBtnDlg_.get(), State_, services.Ticks, services.Messages, services.Help,
+                                [] { return QDBusConnection::systemBus(); });
 }
 
 TTickwellApp::~TTickwellApp() {
@@ -64,6 +67,10 @@ void TTickwellApp::Start() {
       main, [main] { main->UMLoadLog(); }, Qt::QueuedConnection);
   QMetaObject::invokeMethod(
       main, [main] { main->UMAfterStart(); }, Qt::QueuedConnection);
+  // After the log and a session waiting in the journal are loaded: a
+  // connection already up begins a session only when none is pending.
+  QMetaObject::invokeMethod(
+      main, [this] { Network_->Start(); }, Qt::QueuedConnection);
 }
 
 void TTickwellApp::BringToTop() {

@@ -15,6 +15,7 @@ class TAboutBox;
 class TAutoRunDlg;
 class TSvcFeesDlg;
 class TTimerBtnDlg;
+class TNetworkTiming;
 
 // The running program: the shared state and the five windows, created in the
 // order MainDlg, AboutBox, AutoRunDlg, TimerBtnDlg (SvcFeesDlg when first
@@ -49,6 +50,7 @@ class TTickwellApp {
   TAutoRunDlg& AutoRunDlg() { return *AutoRunDlg_; }
   TSvcFeesDlg& SvcFeesDlg() { return MainDlg_->SvcFeesDlg(); }
   TTimerBtnDlg& TimerBtnDlg() { return *TimerBtnDlg_; }
+  TNetworkTiming& Network() { return *Network_; }
 
  private:
   void OpenWaitingLog();
@@ -63,6 +65,8 @@ class TTickwellApp {
   TAboutBox* AboutBox_ = nullptr;
   TAutoRunDlg* AutoRunDlg_ = nullptr;
   std::unique_ptr<TTimerBtnDlg> TimerBtnDlg_;
+  // Belongs to the main window; follows the system bus's NetworkManager.
+  TNetworkTiming* Network_ = nullptr;
 };
 
 // The program: called by main with the display already checked. program is

@@ -36,6 +36,8 @@ QString THelpWindow::TopicUrl(int context) {
       return "qrc:/help/fees.html";
     case 5:
       return "qrc:/help/autorun.html";
+    case 7:
+      return "qrc:/help/connection.html";
     default:
       return "qrc:/help/contents.html";
   }

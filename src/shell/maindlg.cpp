@@ -342,6 +342,9 @@ void TMainDlg::CreateMenus() {
   options1->addSeparator()->setObjectName("N1");
   add(options1, "ServiceFees1", "&Service Fees", [this] { ServiceFees1Click(); });
   add(options1, "AutoRun1", "&Auto Run", [this] { AutoRun1Click(); });
+  add(options1, "Connection1", "&Connection", [this] {
+    if (ConnectionCommand_) ConnectionCommand_();
+  });
 
   QMenu* help1 = bar->addMenu("&Help");
   help1->setObjectName("Help1");
@@ -463,7 +466,13 @@ void TMainDlg::SetTimerValue(int index, const std::string& text) {
 
 void TMainDlg::SetBarCaption(const std::string& text) {
   BarCaption_ = text;
+  BarNote_.clear();
   if (TimerBtnDlg_ != nullptr) TimerBtnDlg_->SetCaption(CaptionNoteTicks_ > 0 ? CaptionNote_ : text);
+}
+
+void TMainDlg::ShowBarNote(const std::string& text) {
+  BarNote_ = text;
+  if (TimerBtnDlg_ != nullptr) TimerBtnDlg_->SetCaption(text);
 }
 
 bool TMainDlg::WarningsChecked() const { return Warnings1_->isChecked(); }
@@ -591,6 +600,7 @@ bool TMainDlg::ShowLog(TOpenLog& state) {
   }
   UpdateBeginGlyph();
   LogFile_->setText(Q(state.LogFileName));
+  if (LogLoaded_) LogLoaded_();
   return true;
 }
 
@@ -760,7 +770,7 @@ void TMainDlg::ULogBtnClick() {
   ShowCost();
 }
 
-bool TMainDlg::RunSession() {
+bool TMainDlg::RunSession(bool startProgram) {
   hide();
   const std::string workDir = State_.Params.WorkDir;
   if (!workDir.empty()) {
@@ -773,7 +783,7 @@ bool TMainDlg::RunSession() {
       return false;
     }
   }
-  const std::string cmdLine = State_.Params.CmdLine;
+  const std::string cmdLine = startProgram ? State_.Params.CmdLine : std::string();
   if (!cmdLine.empty()) {
     // Started directly, never through a shell; whether it started is not asked.
     const std::vector<std::string> command = SplitCommandLine(cmdLine);
@@ -793,6 +803,24 @@ void TMainDlg::BeginBtnClick() {
 
 // After an automatic begin the bar's OK brings the main window back.
 void TMainDlg::UMAutoBegin() { RunSession(); }
+
+void TMainDlg::BeginOnLine(int timer) {
+  if (TimerBtnDlg_ == nullptr) {
+    Clock_.TimerBtnClick(timer);
+    TimerPressed(timer);
+    return;
+  }
+  TimerBtnDlg_->TimerBtnClick(timer);
+  if (TimerBtnDlg_->isVisible()) return;
+  // The bar runs its own modal loop: shown once the bus's signal has been handled.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (TimerBtnDlg_->isVisible() || !(State_.SessionStart > 0.0)) return;
+        RunSession(State_.Params.BegChk);
+      },
+      Qt::QueuedConnection);
+}
 
 void TMainDlg::UMLoadLog() {
   Guarded([this] {

@@ -90,6 +90,14 @@ class TMainDlg : public QMainWindow, public IClockView, public ILogHost, public 
   void BringToFront();
   // File > Open Log with logPath chosen: the log a second start handed over.
   void OpenHandedLog(const std::string& logPath);
+  // A session begun on line: timer running, the timer bar shown as Begin
+  // shows it; the auto-run program starts only when the log's auto-run
+  // begins it automatically.
+  void BeginOnLine(int timer);
+  // Options > Connection runs command.
+  void SetConnectionCommand(std::function<void()> command) { ConnectionCommand_ = std::move(command); }
+  // Runs whenever a log's parameters have been loaded.
+  void SetLogLoadedHook(std::function<void()> hook) { LogLoaded_ = std::move(hook); }
 
   // IClockView and ITimerBarHost
   std::string TimerLabel(int index) override;
@@ -101,6 +109,9 @@ class TMainDlg : public QMainWindow, public IClockView, public ILogHost, public 
   void ShowMainWindow() override;
   void TimerPressed(int index) override;
   void ShowBarHelp() override;
+  std::string BarNote() override { return BarNote_; }
+  // The network's note on the bar's caption strip, until the next counted second.
+  void ShowBarNote(const std::string& text);
 
   // ILogHost
   TSize ScreenSize() override;
@@ -192,7 +203,7 @@ class TMainDlg : public QMainWindow, public IClockView, public ILogHost, public 
   void SetUserNameItems(const std::vector<std::string>& names);
   // Begin's steps up to the modal bar; false when the working directory
   // could not be made current (the main window is then shown again).
-  bool RunSession();
+  bool RunSession(bool startProgram = true);
   // Runs a command; an error it raises is shown as the program's standard
   // error report and ends the command.
   template <typename F>
@@ -223,6 +234,9 @@ class TMainDlg : public QMainWindow, public IClockView, public ILogHost, public 
   TAutoRunDlg* AutoRunDlg_ = nullptr;
   TSvcFeesDlg* SvcFeesDlg_ = nullptr;
   std::function<TSvcFeesDlg*()> MakeSvcFeesDlg_;
+  std::function<void()> ConnectionCommand_;
+  std::function<void()> LogLoaded_;
+  std::string BarNote_;
   TTimerBtnDlg* TimerBtnDlg_ = nullptr;
   TSummaryDlg* SummaryDlg_ = nullptr;  // made when first asked for
   TLoggedSessions Logged_;

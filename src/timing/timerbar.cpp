@@ -301,7 +301,8 @@ void TTimerBtnDlg::FormShow() {
     SetButtonRed(static_cast<int>(k), static_cast<int>(k) == face.RedButton);
   }
   UpdateButtonFaces();
-  SetCaption(face.Caption);
+  const std::string note = Host_.BarNote();
+  SetCaption(note.empty() ? face.Caption : note);
 }
 
 void TTimerBtnDlg::showEvent(QShowEvent* event) {

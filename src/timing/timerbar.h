@@ -25,6 +25,10 @@ class ITimerBarHost {
   virtual void TimerPressed(int /*index*/) {}
   // F1 on the bar: the help page for a session.
   virtual void ShowBarHelp() {}
+  // What the network did to the session ("On line: Home"), shown on the
+  // caption strip in place of the running timer until its next counted
+  // second; empty for nothing to say.
+  virtual std::string BarNote() { return {}; }
 };
 
 // The floating timer bar: a borderless 169 x 56 window with a caption strip

@@ -24,6 +24,7 @@ for page in tickwell tickwell-log; do
   [[ "$head" == *"\"Tickwell $version\""* ]] || fail "the manual page of $page is not of version $version: $head"
 done
 [ -f "$share/doc/tickwell/copyright" ] || fail "no copyright file"
+sh -n "$share/doc/tickwell/examples/90-tickwell" || fail "no NetworkManager dispatcher script among the examples"
 gzip -dc "$share/doc/tickwell/changelog.gz" | head -1 | grep -q "^tickwell ($version) " ||
   fail "the changelog's first entry is not for version $version"
 

@@ -89,6 +89,8 @@ class TestHelpWindow : public QObject {
                                   << "Service Fees";
     QTest::addRow("auto run") << 5 << "autorun.html"
                               << "Auto Run";
+    QTest::addRow("connection") << 7 << "connection.html"
+                                << "Connection";
     QTest::addRow("unused 2") << 2 << "contents.html"
                               << "Contents";
     QTest::addRow("unused 4") << 4 << "contents.html"

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QDBusUnixFileDescriptor>
+#include <QObject>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "timing/connection.h"
+
+class QDBusMessage;
+class QDBusServiceWatcher;
+
+// NetworkManager's connections, for the user to choose from.
+struct TConnectionList {
+  std::vector<TConnection> Connections;  // by name
+  std::string Why;                       // why the list is empty, when it is
+};
+
+// Watches NetworkManager and logind on the system bus and reports what they
+// say as connection events: a connection up when it is activated, down when it
+// is no longer; Sleeping and Resumed from logind's PrepareForSleep, with a
+// delay lock held so that the events are handled before the machine sleeps;
+// ServiceLost and ServiceBack when NetworkManager leaves the bus and returns,
+// its state read again on its return. Every call on the bus is asynchronous,
+// so nothing waits at the start; without a bus or without NetworkManager there
+// are simply no events.
+class TNetworkWatcher : public QObject {
+  Q_OBJECT
+
+ public:
+  TNetworkWatcher(QDBusConnection bus, IConnectionEvents& events, QObject* parent = nullptr);
+  ~TNetworkWatcher() override;
+
+  // Subscribes to the signals and reads NetworkManager's state.
+  void Start();
+
+  // The bus is there and NetworkManager answered the last reading.
+  bool NetworkManagerPresent() const { return Present_; }
+  // The connections NetworkManager keeps, asked for now (waiting at most a
+  // few seconds); metered are those whose settings say so and those active on
+  // a metered device.
+  TConnectionList KnownConnections();
+
+ signals:
+  // A reading of NetworkManager's state has been applied.
+  void StateRead();
+
+ private slots:
+  void PropertiesChanged(const QDBusMessage& message);
+  void PrepareForSleep(bool sleeping);
+
+ private:
+  void Refresh();
+  void Apply(const std::map<std::string, TConnection>& active);
+  void TakeSleepLock();
+  void Call(const QDBusMessage& message, std::function<void(const QDBusMessage&)> done);
+
+  QDBusConnection Bus_;
+  IConnectionEvents& Events_;
+  QDBusServiceWatcher* NameWatcher_ = nullptr;
+  std::map<std::string, TConnection> Known_;  // the active connections last reported
+  unsigned Generation_ = 0;                   // a reading in flight that a newer one replaces is dropped
+  bool RefreshQueued_ = false;
+  bool Present_ = false;
+  bool Away_ = false;  // NetworkManager left the bus after it had been read
+  QDBusUnixFileDescriptor SleepLock_;
+};
