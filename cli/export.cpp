@@ -10,7 +10,7 @@
 #include "cli/csvwriter.h"
 #include "cli/jsonwriter.h"
 #include "cli/options.h"
-#include "cli/toolhost.h"
+#include "cli/toolcycle.h"
 #include "log/billing.h"
 #include "log/entries.h"
 #include "log/logcycle.h"

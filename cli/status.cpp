@@ -12,7 +12,7 @@
 #include "cli/jsonwriter.h"
 #include "cli/options.h"
 #include "cli/sessionfile.h"
-#include "cli/toolhost.h"
+#include "cli/toolcycle.h"
 #include "log/billing.h"
 #include "log/costsofar.h"
 #include "log/logreader.h"

@@ -9,7 +9,7 @@
 
 #include "cli/commands.h"
 #include "cli/options.h"
-#include "cli/toolhost.h"
+#include "cli/toolcycle.h"
 #include "log/logcycle.h"
 #include "platform/convert.h"
 

@@ -12,7 +12,7 @@
 #include "platform/loglock.h"
 #include "platform/services.h"
 
-// What the update cycle needs around it when there are no windows: the
+// The update cycle as tickwell-log runs it, without windows: the
 // message boxes, the open log filled from the log's parameter file, the lock,
 // the pending session.
 

@@ -1,4 +1,4 @@
-#include "cli/toolhost.h"
+#include "cli/toolcycle.h"
 
 #include <memory>
 
