@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "../tests/support/clockfakes.h"
 #include "timing/clock.h"
 
 namespace {
@@ -16,26 +17,6 @@ class TSimTicks : public ITickSource {
  public:
   std::uint32_t GetTickCount() override { return Now; }
   std::uint32_t Now = 4000000000u;  // wraps during the run
-};
-
-class TSimTimer : public IWindowTimer {
- public:
-  void SetInterval(std::uint16_t milliseconds) override { Interval_ = milliseconds; }
-  std::uint16_t Interval() const override { return Interval_; }
-  void SetEnabled(bool enabled) override { Enabled_ = enabled; }
-  bool Enabled() const override { return Enabled_; }
-
- private:
-  std::uint16_t Interval_ = 999;
-  bool Enabled_ = false;
-};
-
-class TNoView : public IClockView {
- public:
-  std::string TimerLabel(int) override { return "Timed"; }
-  void SetTimerValue(int, const std::string&) override {}
-  void SetBarCaption(const std::string&) override {}
-  void SetTimerButtonRed(int, bool) override {}
 };
 
 class TNoClock : public IClock {
@@ -49,8 +30,8 @@ int main(int argc, char** argv) {
   const unsigned seed = argc > 1 ? static_cast<unsigned>(std::strtoul(argv[1], nullptr, 10)) : 10u;
   TOpenLog state;
   TSimTicks ticks;
-  TSimTimer timer;
-  TNoView view;
+  THeldWindowTimer timer;
+  TUnseenClockView view({"Timed", "Free", "", ""});
   TNoClock clock;
   TSessionClock sessionClock(state, ticks, timer, view, clock);
   std::mt19937 random(seed);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/clockfakes.h"
 #include "../support/testservices.h"
 #include "log/costsofar.h"
 #include "log/loggedsessions.h"
@@ -97,27 +98,6 @@ TCostSoFar Figures(const std::vector<TLogEntry>& entries, const TFeeSchedule& fe
   return ComputeCostSoFar(table, count, fees, session, now);
 }
 
-// A clock that ticks whenever the test delivers a wake-up.
-class TOpenTimer : public IWindowTimer {
- public:
-  void SetInterval(std::uint16_t milliseconds) override { Interval_ = milliseconds; }
-  std::uint16_t Interval() const override { return Interval_; }
-  void SetEnabled(bool enabled) override { Enabled_ = enabled; }
-  bool Enabled() const override { return Enabled_; }
-
- private:
-  std::uint16_t Interval_ = 999;
-  bool Enabled_ = true;
-};
-
-class TQuietView : public IClockView {
- public:
-  std::string TimerLabel(int) override { return "Timed"; }
-  void SetTimerValue(int, const std::string&) override {}
-  void SetBarCaption(const std::string&) override {}
-  void SetTimerButtonRed(int, bool) override {}
-};
-
 }  // namespace
 
 Q_DECLARE_METATYPE(TFees)
@@ -183,8 +163,8 @@ class TestCostSoFar : public QObject {
     TOpenLog state;
     TTestTicks ticks(5000);
     TTestClock clock(EncodeDateTime(1996, 4, 20, 21, 0));
-    TOpenTimer timer1;
-    TQuietView view;
+    THeldWindowTimer timer1;
+    TUnseenClockView view;
     TSessionClock sessionClock(state, ticks, timer1, view, clock);
     sessionClock.TimerBtnClick(timer);
     for (int s = 0; s < seconds; ++s) {

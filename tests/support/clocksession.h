@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <string>
 
+#include "clockfakes.h"
 #include "testservices.h"
 #include "timing/clock.h"
 #include "timing/connection.h"
@@ -11,26 +12,6 @@
 // The session clock as the main window drives it, for the rules that follow
 // the network connection: time passes when the test says so.
 namespace clocksession {
-
-class TQuietTimer : public IWindowTimer {
- public:
-  void SetInterval(std::uint16_t milliseconds) override { Interval_ = milliseconds; }
-  std::uint16_t Interval() const override { return Interval_; }
-  void SetEnabled(bool enabled) override { Enabled_ = enabled; }
-  bool Enabled() const override { return Enabled_; }
-
- private:
-  std::uint16_t Interval_ = 0;
-  bool Enabled_ = false;
-};
-
-class TQuietView : public IClockView {
- public:
-  std::string TimerLabel(int index) override { return "T" + std::to_string(index + 1); }
-  void SetTimerValue(int /*index*/, const std::string& /*text*/) override {}
-  void SetBarCaption(const std::string& /*text*/) override {}
-  void SetTimerButtonRed(int /*index*/, bool /*red*/) override {}
-};
 
 // The timers of a session as "T1:5+T3:2": the ones that counted anything.
 inline QString Counted(const TOpenLog& state) {
@@ -81,8 +62,8 @@ class TClockSession : public ISessionControl {
 
   TOpenLog State_;
   TTestTicks Ticks_;
-  TQuietTimer Timer_;
-  TQuietView View_;
+  THeldWindowTimer Timer_;
+  TUnseenClockView View_;
   TTestClock Now_{46000.5};
   TSessionClock Clock_;
   QStringList Logged_;

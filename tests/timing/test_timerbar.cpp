@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "../support/clockfakes.h"
 #include "../support/testservices.h"
 #include "log/openlog.h"
 #include "timing/barplace.h"
@@ -29,19 +30,6 @@ constexpr TSize Screen{1024, 768};
 constexpr int CornerLeft = 1024 - 169 - 2;
 constexpr int CornerTop = 768 - 56 - 2;
 const QColor Red(255, 0, 0);
-
-// Timer1 as far as the bar's buttons reach it: the interval and the enabled flag.
-class TFakeWindowTimer : public IWindowTimer {
- public:
-  void SetInterval(std::uint16_t milliseconds) override { Interval_ = milliseconds; }
-  std::uint16_t Interval() const override { return Interval_; }
-  void SetEnabled(bool enabled) override { Enabled_ = enabled; }
-  bool Enabled() const override { return Enabled_; }
-
- private:
-  std::uint16_t Interval_ = 999;
-  bool Enabled_ = false;
-};
 
 // The main window as the bar and the clock see it: the labels, the Stay On
 // Top check, and the bar's caption and button colours forwarded to the bar.
@@ -89,7 +77,7 @@ struct TRig {
 
   TOpenLog State;
   TTestTicks Ticks{50000};
-  TFakeWindowTimer Timer;
+  THeldWindowTimer Timer;
   TFakeMain Main;
   TTestClock Now{738000.25};
   TTestScreen ScreenDouble{Screen};
