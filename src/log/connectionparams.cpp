@@ -2,8 +2,10 @@
 
 #include <exception>
 
+#include "log/logcycle.h"
 #include "platform/errors.h"
 #include "platform/inifile.h"
+#include "platform/loglock.h"
 #include "platform/paths.h"
 #include "platform/savefile.h"
 
@@ -51,7 +53,10 @@ TConnectionChoice ReadConnectionChoice(const std::string& logPath) {
   return choice.Bounded();
 }
 
-void WriteConnectionChoice(const std::string& logPath, const TConnectionChoice& choice) {
+void WriteConnectionChoice(const std::string& logPath, const TConnectionChoice& choice, int lockWaitMs) {
+  // An update of the log rewrites the same file from what it read before.
+  const TLogLock lock(logPath, lockWaitMs);
+  if (lock.Busy()) throw EInOutError(LogInUseText(logPath));
   const std::string fileName = ParamFileOf(logPath, true);
   const TConnectionChoice bounded = choice.Bounded();
   TIniFile ini = [&] {

@@ -11,8 +11,10 @@
 // the default of a fresh choice, which follows no connection.
 TConnectionChoice ReadConnectionChoice(const std::string& logPath);
 
-// Writes the section, keeping every other line of the file. A choice that
+// Writes the section, keeping every other line of the file, under the log's
+// lock (TLogLock), as every other rewrite of the file is. A choice that
 // follows nothing is not written into a file without the section, so the
 // parameter files of logs that never used it stay as they are. Throws
-// EInOutError("Unable to write to <file>").
-void WriteConnectionChoice(const std::string& logPath, const TConnectionChoice& choice);
+// EInOutError("Unable to write to <file>"), or with LogInUseText when another
+// program holds the lock past lockWaitMs.
+void WriteConnectionChoice(const std::string& logPath, const TConnectionChoice& choice, int lockWaitMs = 4000);

@@ -26,10 +26,6 @@ TEntryTable& Table(TOpenLog& state) {
 // What the report and its parameter file are written from.
 TLogSnapshot ReportSnapshot(const TOpenLog& state) { return {state.Params, state.ByDate}; }
 
-std::string InUseText(const std::string& path) {
-  return ExtractFileName(path) + " is in use by another program. Nothing was written; try again in a moment.";
-}
-
 // Nothing but blanks and line ends: a file with nothing in it to lose.
 bool IsBlankFile(const std::string& path) {
   const std::optional<std::string> bytes = ReadFileWhole(path);
@@ -75,7 +71,7 @@ TCycleOutcome RewriteLog(const std::string& path, TLogContext& context) {
   }
 
   const TLogLock lock(path, context.LockWaitMs);
-  if (lock.Busy()) return Stopped(TUpdateFailure::NothingWritten, InUseText(path));
+  if (lock.Busy()) return Stopped(TUpdateFailure::NothingWritten, LogInUseText(path));
   const TFileTarget target = ResolveFile(path);
   if (std::string why = LogRefusal(path, target); !why.empty())
     return Stopped(TUpdateFailure::NothingWritten, std::move(why));
@@ -135,7 +131,7 @@ TCycleOutcome MakeLog(const std::string& path, TLogContext& context) {
   }
   // Taken once the question is answered, so that no other program waits on it.
   const TLogLock lock(path, context.LockWaitMs);
-  if (lock.Busy()) return Stopped(TUpdateFailure::NothingWritten, InUseText(path));
+  if (lock.Busy()) return Stopped(TUpdateFailure::NothingWritten, LogInUseText(path));
   TOpenLog& state = context.State;
   TEntryTable& table = Table(state);
   state.EntryCount = 0;
@@ -153,6 +149,10 @@ TCycleOutcome MakeLog(const std::string& path, TLogContext& context) {
 }
 
 }  // namespace
+
+std::string LogInUseText(const std::string& path) {
+  return ExtractFileName(path) + " is in use by another program. Nothing was written; try again in a moment.";
+}
 
 bool UpdateLog(const std::string& path, TLogContext& context, TUpdateFailure* failure) {
   return Finish(RewriteLog(path, context), context.Messages, failure);

@@ -101,6 +101,10 @@ bool LoadLogParams(const std::string& path, TLogContext& context);
 // The same into state, with the windows of host (nullptr: none).
 bool LoadLogParams(const std::string& path, TOpenLog& state, ILogHost* host);
 
+// What a write of the log at path says when another program holds its lock
+// past the wait.
+std::string LogInUseText(const std::string& path);
+
 // The entry as the log reads it back: its line written with these separators
 // and read again, so the start is cut to the minute and the name is the one
 // the line gives.

@@ -1,4 +1,7 @@
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -6,6 +9,7 @@
 #include "../support/testservices.h"
 #include "log/connectionparams.h"
 #include "log/logparams.h"
+#include "platform/errors.h"
 
 namespace {
 
@@ -115,6 +119,30 @@ class TestConnectionParams : public QObject {
     WriteConnectionChoice(files.LogPath, TConnectionChoice{});
     QVERIFY(ReadConnectionChoice(files.LogPath) == TConnectionChoice{});
     QVERIFY(ReadFileBytes(files.ParamPath).find("Connections=\r\n") != std::string::npos);
+  }
+
+  // Another program rewriting the log holds its lock: the choice is not
+  // written beside it, and the message says why.
+  void aLogInUseIsNotWritten() {
+    TFiles files;
+    const std::string before = "[Parameters]\r\nService=1\r\n";
+    WriteFileBytes(files.ParamPath, before);
+    // Another open of the folder is another holder, as another process is.
+    const int other = open(files.Dir.path().toLocal8Bit().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    QVERIFY(other >= 0);
+    QCOMPARE(flock(other, LOCK_EX | LOCK_NB), 0);
+    std::string message;
+    try {
+      WriteConnectionChoice(files.LogPath, Chosen(), 50);
+    } catch (const EInOutError& error) {
+      message = error.Message();
+    }
+    close(other);
+    QCOMPARE(message,
+             std::string("JUNE.LOG is in use by another program. Nothing was written; try again in a moment."));
+    QCOMPARE(ReadFileBytes(files.ParamPath), before);
+    WriteConnectionChoice(files.LogPath, Chosen(), 50);
+    QVERIFY(ReadConnectionChoice(files.LogPath) == Chosen());
   }
 
   void atMostSixConnections() {
