@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "log/connectionparams.h"
 #include "log/logreader.h"
 #include "platform/datetime.h"
 #include "platform/errors.h"
@@ -176,13 +177,16 @@ bool LoadLogParams(const std::string& path, TOpenLog& state, ILogHost* host) {
     loaded.Params.Left = loaded.StoredLeft;
   }
   TLogParams params = std::move(loaded.Params);
+  TConnectionChoice connection = ReadConnectionChoice(path);
   std::string logPath = std::move(loaded.LogPath);
   std::string logFileName = std::move(loaded.LogFileName);
   std::swap(state.Params, params);
+  std::swap(state.Connection, connection);
   std::swap(state.LogPath, logPath);
   std::swap(state.LogFileName, logFileName);
   if (host == nullptr || host->ShowLog(state)) return true;
   state.Params = std::move(params);
+  state.Connection = std::move(connection);
   state.LogPath = std::move(logPath);
   state.LogFileName = std::move(logFileName);
   return false;

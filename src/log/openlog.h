@@ -8,6 +8,7 @@
 #include "log/entries.h"
 #include "log/logparams.h"
 #include "platform/datetime.h"
+#include "timing/connection.h"
 
 // What the program knows of the current log and of the session being timed for
 // it. The windows show it and hand their edits back to it; tickwell-log fills
@@ -22,6 +23,9 @@ struct TOpenLog {
   // the auto-run values and the twelve fee texts. Written into its parameter
   // file at every write of the log, read from it when a log is loaded.
   TLogParams Params;
+  // Which network connections begin and end its sessions: its parameter
+  // file's [Connection] section, read with the other values.
+  TConnectionChoice Connection;
   // The order of the report's session lines (Sort Log > By Date, else by
   // name). A program setting, kept in tickwell.ini; the next write follows it.
   bool ByDate = true;

@@ -46,9 +46,9 @@ void TNetworkTiming::Connect() {
 }
 
 void TNetworkTiming::FollowCurrentLog() {
-  if (ChoiceLog_ == State_.LogPath) return;
+  if (ChoiceLog_ == State_.LogPath && Rules_.Choice() == State_.Connection.Bounded()) return;
   ChoiceLog_ = State_.LogPath;
-  Rules_.SetChoice(ReadConnectionChoice(ChoiceLog_));
+  Rules_.SetChoice(State_.Connection);
   ArmDeadline();
   if (Started_ && Rules_.Choice().Follows()) Connect();
 }
@@ -74,7 +74,7 @@ void TNetworkTiming::ConnectionDialog() {
   std::array<std::string, 4> labels;
   for (int k = 0; k < 4; ++k) labels[static_cast<std::size_t>(k)] = Main_.TimerLabel(k);
   TConnectionDlg& dialog = Dialog();
-  dialog.SetUp(list.Connections, list.Why, labels, Rules_.Choice());
+  dialog.SetUp(list.Connections, list.Why, labels, State_.Connection);
   if (dialog.ShowModal() != QDialog::Accepted) return;
   const TConnectionChoice choice = dialog.Choice();
   try {
@@ -82,6 +82,7 @@ void TNetworkTiming::ConnectionDialog() {
   } catch (const std::exception& error) {
     Messages_.Error(ProgramCaption, error.what());
   }
+  State_.Connection = choice;
   Rules_.SetChoice(choice);
   ArmDeadline();
 }

@@ -360,7 +360,7 @@ class TestLogCycle : public QObject {
     TCycleFixture log;
     WriteFileBytes(log.ParamPath(),
                    "[Parameters]\r\nService=3\r\nTimer4=Chat\r\nTop=-999\r\nLeft=5000\r\nCmdLine=dial\r\n"
-                   "[Billing]\r\nMonFee=4.50\r\n");
+                   "[Billing]\r\nMonFee=4.50\r\n[Connection]\r\nConnections=home-uuid\r\nTimer=2\r\n");
     log.State.LogPath = "/elsewhere/OLD.LOG";
     log.State.LogFileName = "OLD.LOG";
     const TLogParams before = log.State.Params;
@@ -372,6 +372,7 @@ class TestLogCycle : public QObject {
 
     if (!shows) {
       QCOMPARE(log.State.Params, before);
+      QVERIFY(log.State.Connection == TConnectionChoice{});
       QCOMPARE(log.State.LogPath, std::string("/elsewhere/OLD.LOG"));
       QCOMPARE(log.State.LogFileName, std::string("OLD.LOG"));
       return;
@@ -389,6 +390,10 @@ class TestLogCycle : public QObject {
     expected.Fees = TFeeSchedule{};
     expected.Fees.MonFee = "4.50";
     QCOMPARE(log.State.Params, expected);
+    TConnectionChoice connection;
+    connection.Ids = {"home-uuid"};
+    connection.Timer = 1;
+    QVERIFY(log.State.Connection == connection);
   }
 
   void createWithoutAFileAsksNothing() {
