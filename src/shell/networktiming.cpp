@@ -116,8 +116,8 @@ void TNetworkTiming::EndSession(bool leavePending) {
 }
 
 void TNetworkTiming::ShowNetworkState(const std::string& text) {
+  // On the caption only: the bar's tooltip is the cost of the session.
   Main_.ShowBarNote(text);
-  if (Bar_ != nullptr) Bar_->setToolTip(QString::fromStdString(text));
 }
 
 void TNetworkTiming::ConnectionUp(const TConnection& connection) {

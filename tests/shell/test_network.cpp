@@ -148,6 +148,7 @@ class TestNetwork : public QObject {
 
     QString active;
     QStringList seen;  // the caption and T1's colour at each step
+    QString offLineTip;
     TWhen onLine([&] { return bar.isVisible(); },
                  [&] {
                    F->Ticks.Advance(400 * 1000);
@@ -157,6 +158,7 @@ class TestNetwork : public QObject {
     TWhen offLine([&] { return onLine.Done && app.Network().Rules().State() == TConnectionRules::TState::Waiting; },
                   [&] {
                     seen << bar.ShownCaption() + (t1Red() ? " red" : "");
+                    offLineTip = bar.toolTip();
                     Picture(bar, "timerbar-off-line");
                     F->Ticks.Advance(25 * 1000);  // within the grace period, not counted
                     main.Timer1Timer();
@@ -180,6 +182,9 @@ class TestNetwork : public QObject {
     QTRY_VERIFY(gone.Done);
     QTRY_COMPARE(app.State().SessionStart, 0.0);
     QCOMPARE(seen, (QStringList{"Off line: Home", "On line: Home red", "Timed - 0:12:34"}));
+    // The caption says the connection is gone; the bar's tooltip still gives
+    // the cost of the session waiting for it.
+    QVERIFY2(offLineTip.startsWith("Cost so far "), qPrintable(offLineTip));
     QVERIFY(!bar.isVisible());
     QCOMPARE(ReadFileBytes(log), ReadFileBytes(TICKWELL_TEST_DATA "/network_session.log"));
   }
