@@ -38,18 +38,21 @@ std::vector<std::string> SplitIds(const std::string& text) {
 }  // namespace
 
 TConnectionChoice ReadConnectionChoice(const std::string& logPath) {
-  TConnectionChoice choice;
   try {
-    const TIniFile ini(ParamFileOf(logPath, false));
-    choice.Ids = SplitIds(ini.ReadString(Section, "Connections", ""));
-    choice.AnyMetered = ini.ReadInteger16(Section, "AnyMetered", 0) == 1;
-    choice.Timer = ini.ReadInteger16(Section, "Timer", 1) - 1;
-    choice.GraceSeconds = ini.ReadInteger16(Section, "Grace", static_cast<std::int16_t>(choice.GraceSeconds));
-    choice.LeavePending = ini.ReadInteger16(Section, "Pending", 0) == 1;
+    return ReadConnectionChoice(TIniFile(ParamFileOf(logPath, false)));
   } catch (const std::exception&) {
     // Something that cannot be read as a file reads as a missing one.
     return TConnectionChoice{};
   }
+}
+
+TConnectionChoice ReadConnectionChoice(const TIniFile& ini) {
+  TConnectionChoice choice;
+  choice.Ids = SplitIds(ini.ReadString(Section, "Connections", ""));
+  choice.AnyMetered = ini.ReadInteger16(Section, "AnyMetered", 0) == 1;
+  choice.Timer = ini.ReadInteger16(Section, "Timer", 1) - 1;
+  choice.GraceSeconds = ini.ReadInteger16(Section, "Grace", static_cast<std::int16_t>(choice.GraceSeconds));
+  choice.LeavePending = ini.ReadInteger16(Section, "Pending", 0) == 1;
   return choice.Bounded();
 }
 

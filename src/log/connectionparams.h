@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/inifile.h"
 #include "timing/connection.h"
 
 // The connections a log's sessions follow, in the [Connection] section of its
@@ -10,6 +11,8 @@
 // an ended session waits for Update Log). A missing section or key reads as
 // the default of a fresh choice, which follows no connection.
 TConnectionChoice ReadConnectionChoice(const std::string& logPath);
+// The same, from the parameter file as the INI facility already holds it.
+TConnectionChoice ReadConnectionChoice(const TIniFile& ini);
 
 // Writes the section, keeping every other line of the file, under the log's
 // lock (TLogLock), as every other rewrite of the file is. A choice that

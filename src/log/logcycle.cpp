@@ -4,7 +4,6 @@
 #include <memory>
 #include <utility>
 
-#include "log/connectionparams.h"
 #include "log/logreader.h"
 #include "platform/datetime.h"
 #include "platform/errors.h"
@@ -177,7 +176,7 @@ bool LoadLogParams(const std::string& path, TOpenLog& state, ILogHost* host) {
     loaded.Params.Left = loaded.StoredLeft;
   }
   TLogParams params = std::move(loaded.Params);
-  TConnectionChoice connection = ReadConnectionChoice(path);
+  TConnectionChoice connection = std::move(loaded.Connection);
   std::string logPath = std::move(loaded.LogPath);
   std::string logFileName = std::move(loaded.LogFileName);
   std::swap(state.Params, params);

@@ -9,6 +9,7 @@
 #include <exception>
 #include <string_view>
 
+#include "log/connectionparams.h"
 #include "platform/errors.h"
 #include "platform/inifile.h"
 #include "platform/paths.h"
@@ -124,6 +125,7 @@ TLoadedParams ReadLogParams(const std::string& logPath, const TLogParams& curren
   bool readable = true;
   const TIniFile ini = OpenParamFile(ResolvedParamFileName(logPath), readable);
   TLoadedParams loaded;
+  loaded.Connection = ReadConnectionChoice(ini);
   TLogParams& params = loaded.Params;
   params = current;
 

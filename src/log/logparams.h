@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/services.h"
+#include "timing/connection.h"
 
 // The twelve fee texts, stored exactly as typed.
 struct TFeeSchedule {
@@ -48,6 +49,8 @@ struct TLoadedParams {
   // without a screen.
   std::int16_t StoredTop = 0;
   std::int16_t StoredLeft = 0;
+  // Its [Connection] section: which network connections its sessions follow.
+  TConnectionChoice Connection;
 };
 
 // Reads the parameter file of logPath. current holds the open log's values
