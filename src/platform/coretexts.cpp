@@ -10,9 +10,19 @@ std::atomic<TTextTranslator> Translator{nullptr};
 
 void SetTextTranslator(TTextTranslator translator) { Translator.store(translator); }
 
-std::string CoreText(const char* context, const char* source, const std::string& argument) {
+std::string CoreText(const char* context, const char* source, std::initializer_list<std::string> arguments) {
   const TTextTranslator translator = Translator.load();
-  std::string text = translator != nullptr ? translator(context, source) : std::string(source);
-  if (const std::size_t at = text.find("%1"); at != std::string::npos) text.replace(at, 2, argument);
-  return text;
+  const std::string text = translator != nullptr ? translator(context, source) : std::string(source);
+  std::string filled;
+  filled.reserve(text.size());
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const std::size_t number = at + 1 < text.size() ? static_cast<std::size_t>(text[at + 1] - '0') : 0;
+    if (text[at] == '%' && number >= 1 && number <= 9 && number <= arguments.size()) {
+      filled += arguments.begin()[number - 1];
+      ++at;
+    } else {
+      filled += text[at];
+    }
+  }
+  return filled;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 // Marks a text for lupdate, as Qt's own macro does (the same definition), where no Qt header is
@@ -18,5 +19,9 @@ using TTextTranslator = std::string (*)(const char* context, const char* source)
 
 void SetTextTranslator(TTextTranslator translator);
 
-// source in the user's language, %1 in it replaced by argument.
-std::string CoreText(const char* context, const char* source, const std::string& argument);
+// source in the user's language, with %1 to %9 in it replaced by the
+// arguments in order, in one pass: an argument's own "%2" stays as it is.
+std::string CoreText(const char* context, const char* source, std::initializer_list<std::string> arguments = {});
+inline std::string CoreText(const char* context, const char* source, const std::string& argument) {
+  return CoreText(context, source, {argument});
+}
