@@ -9,9 +9,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "platform/windowdates.h"
 #include "ui/dialogkit.h"
 #include "ui/programfont.h"
-#include "ui/windowdates.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/windowdates.h"
+#include "platform/windowdates.h"
 
 #include <QCoreApplication>
 #include <QDate>
