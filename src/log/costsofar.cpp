@@ -5,6 +5,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "platform/coretexts.h"
 #include "platform/format.h"
 
 namespace {
@@ -109,13 +110,22 @@ std::optional<std::int64_t> RunningFreeLeft(const TCostSoFar& figures, int activ
   return figures.CombinedFreeLeft;
 }
 
+std::string CostSoFarText(const TCostSoFar& figures, const TRegional& regional) {
+  //: The timer bar's and the tray's tooltip: %1 is money as the report writes it ($9.95)
+  return CoreText("CostSoFar", QT_TRANSLATE_NOOP("CostSoFar", "Cost so far %1"),
+                  MoneyText(figures.Cost.Total, regional));
+}
+
 std::string CostTip(const TCostSoFar& figures, int activeTimer, const std::array<std::string, 4>& labels,
                     const TRegional& regional) {
-  std::string tip = "Cost so far " + MoneyText(figures.Cost.Total, regional);
+  const std::string tip = CostSoFarText(figures, regional);
   if (activeTimer < 0 || activeTimer > 3) return tip;
   const std::optional<std::int64_t> free = RunningFreeLeft(figures, activeTimer);
   const bool own = figures.FreeLeft[static_cast<std::size_t>(activeTimer)].has_value();
-  tip += "\n" + labels[static_cast<std::size_t>(activeTimer)] + ": ";
-  if (!free) return tip + "no free hours";
-  return tip + SecondsText(*free) + (own ? " free left" : " free left of all timers");
+  const std::string& label = labels[static_cast<std::size_t>(activeTimer)];
+  //: The timer bar's tooltip: %1 is the running timer's label, %2 the free time left (0:10:00)
+  const char* line = !free ? QT_TRANSLATE_NOOP("CostSoFar", "%1: no free hours")
+                     : own ? QT_TRANSLATE_NOOP("CostSoFar", "%1: %2 free left")
+                           : QT_TRANSLATE_NOOP("CostSoFar", "%1: %2 free left of all timers");
+  return tip + "\n" + CoreText("CostSoFar", line, {label, free ? SecondsText(*free) : std::string()});
 }

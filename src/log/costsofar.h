@@ -76,7 +76,10 @@ std::string MoneyText(double figure, const TRegional& regional);
 // them, otherwise the combined ones; none when neither is given.
 std::optional<std::int64_t> RunningFreeLeft(const TCostSoFar& figures, int activeTimer);
 
-// The timer bar's tooltip: the cost so far and the free time left on the
+// "Cost so far $13.64", in the user's language.
+std::string CostSoFarText(const TCostSoFar& figures, const TRegional& regional);
+
+// The timer bar's tooltip, in the user's language: the cost so far and the free time left on the
 // running timer (its own free hours, or the combined ones).
 std::string CostTip(const TCostSoFar& figures, int activeTimer, const std::array<std::string, 4>& labels,
                     const TRegional& regional);

@@ -17,7 +17,7 @@ struct TConnectionRow {
   bool operator==(const TConnectionRow&) const = default;
 };
 
-// The kind of connection as the user knows it: "Wi-Fi" for
+// The kind of connection as the user knows it, in the user's language: "Wi-Fi" for
 // "802-11-wireless", "Mobile broadband" for "gsm" and so on; an unknown type
 // as NetworkManager names it.
 std::string ConnectionKind(const std::string& type);

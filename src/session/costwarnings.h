@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -20,7 +21,7 @@ class INotifier {
 
 struct TCostWarning {
   std::string Summary;  // "Timed: 0:10:00 free time left"; without a service, the bar's tooltip
-  std::string Body;     // the cost so far and the cycle
+  std::string Body;     // the cost so far and the cycle, its days in the short dates of the locale
   // Its short form for the bar's caption strip, as the strip shows a timer
   // ("Timed - 0:10:00 free"), so that the time is never cut.
   std::string Caption;
@@ -43,9 +44,12 @@ class TCostWarnings {
  public:
   static constexpr std::int64_t WarnAtSecs = 600;
 
-  // The warnings due now, marked as given. Only while a timer runs.
+  // The warnings due now, marked as given, in the user's language. Only
+  // while a timer runs. Money is in the report's form (regional), the
+  // cycle's days in the short dates of the locale dates.
   std::vector<TCostWarning> Due(const std::string& logPath, const TCostSoFar& figures, int activeTimer,
-                                const std::array<std::string, 4>& labels, const TRegional& regional);
+                                const std::array<std::string, 4>& labels, const TRegional& regional,
+                                const QLocale& dates);
 
   TWarnedState State() const;
   void Restore(const TWarnedState& state);

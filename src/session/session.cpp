@@ -1,5 +1,6 @@
 #include "session/session.h"
 
+#include <QLocale>
 #include <algorithm>
 #include <exception>
 #include <limits>
@@ -7,6 +8,7 @@
 
 #include "log/billing.h"
 #include "log/connectionparams.h"
+#include "platform/coretexts.h"
 #include "platform/format.h"
 #include "platform/inifile.h"
 #include "platform/paths.h"
@@ -146,8 +148,9 @@ void TSession::AfterChange() {
   const bool pending = Pending();
   if (pending && WarningsOn_) {
     const TCostSoFar& figures = Figures();
+    // The notification's dates in the windows' locale, as the Summary shows them.
     for (const TCostWarning& warning :
-         Warnings_.Due(State_.LogPath, figures, State_.ActiveTimer, Labels(), Services_.Regional)) {
+         Warnings_.Due(State_.LogPath, figures, State_.ActiveTimer, Labels(), Services_.Regional, QLocale())) {
       emit WarningDue(warning.Summary, warning.Body, warning.Caption);
     }
   }
@@ -178,12 +181,13 @@ std::string TSession::CostTip() {
 
 std::string TSession::TrayTip() {
   if (!Pending()) return ProgramCaption;
-  const std::string cost = "Cost so far " + MoneyText(Figures().Cost.Total, Services_.Regional);
+  const std::string cost = CostSoFarText(Figures(), Services_.Regional);
   const int timer = State_.ActiveTimer;
   const std::array<std::string, 4> labels = Labels();
   const std::string running = TimerRunning() ? labels[static_cast<std::size_t>(timer)] + " - " +
                                                    FormatElapsed(State_.TimerSecs[static_cast<std::size_t>(timer)])
-                                             : std::string("Tickwell - stopped");
+                                             //: The tray icon's tooltip while a session waits with no timer running
+                                             : CoreText("Clock", QT_TRANSLATE_NOOP("Clock", "Tickwell - stopped"));
   return running + "\n" + cost;
 }
 

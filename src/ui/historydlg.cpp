@@ -29,6 +29,7 @@
 #include "platform/format.h"
 #include "platform/qtstrings.h"
 #include "platform/savefile.h"
+#include "platform/windowdates.h"
 #include "session/settings.h"
 #include "ui/barchart.h"
 #include "ui/messages.h"
@@ -40,8 +41,21 @@ QString TimeText(std::int64_t secs) {
   return Q(FormatElapsed(static_cast<std::int32_t>(std::clamp<std::int64_t>(secs, -Most, Most))));
 }
 
-QString CycleText(const TBillingRow& row, const TRegional& regional) {
+// A cycle and a day as the window shows them, in the user's short dates.
+QString CycleText(const TBillingRow& row) { return WindowDateSpan(row.CycleStart, row.CycleEnd - 1.0); }
+
+// The same as the report writes them, for the tables' copies and exports,
+// which are the report's in every language and locale (their headings are
+// the report's words).
+QString ReportCycleText(const TBillingRow& row, const TRegional& regional) {
   return Q(FormatShortDate(row.CycleStart, regional) + " TO " + FormatShortDate(row.CycleEnd - 1.0, regional));
+}
+
+// The first cell of a table's row: shown as the window shows it, copied and
+// exported as the report writes it.
+constexpr int ReportTextRole = Qt::UserRole + 1;
+void KeepReportText(QTableWidget& table, int row, const QString& text) {
+  if (QTableWidgetItem* item = table.item(row, 0)) item->setData(ReportTextRole, text);
 }
 
 QString StartText(TDateTime start, const TRegional& regional) {
@@ -86,7 +100,8 @@ QStringList RowTexts(const QTableWidget& table, int row) {
   QStringList cells;
   for (int column = 0; column < table.columnCount(); ++column) {
     const QTableWidgetItem* item = table.item(row, column);
-    cells << (item != nullptr ? item->text() : QString());
+    const QVariant report = item != nullptr ? item->data(ReportTextRole) : QVariant();
+    cells << (report.isValid() ? report.toString() : item != nullptr ? item->text() : QString());
   }
   return cells;
 }
@@ -391,10 +406,12 @@ void THistoryDlg::ShowCycles() {
   Cycles_->setRowCount(static_cast<int>(cycles.size()));
   for (std::size_t c = 0; c < cycles.size(); ++c) {
     const TCycleFigures& cycle = cycles[c];
-    QStringList cells{CycleText(cycle.Row, Log_.Regional)};
+    QStringList cells{CycleText(cycle.Row)};
     for (std::int64_t cents : cycle.TimerCents) cells << Money(cents);
     cells << Money(cycle.CombinedCents) << Money(cycle.TotalCents);
-    SetRow(*Cycles_, static_cast<int>(cycles.size() - 1 - c), cells);
+    const int row = static_cast<int>(cycles.size() - 1 - c);
+    SetRow(*Cycles_, row, cells);
+    KeepReportText(*Cycles_, row, ReportCycleText(cycle.Row, Log_.Regional));
   }
   Cycles_->resizeColumnsToContents();
 }
@@ -402,7 +419,7 @@ void THistoryDlg::ShowCycles() {
 void THistoryDlg::ShowCycle() {
   const int c = Cycle();
   const TCycleFigures* cycle = c >= 0 ? &History_.Figures.Cycles[static_cast<std::size_t>(c)] : nullptr;
-  const QString name = cycle != nullptr ? CycleText(cycle->Row, Log_.Regional) : QString();
+  const QString name = cycle != nullptr ? CycleText(cycle->Row) : QString();
   ShowDays();
 
   // Each user's time and share, and the cycle's totals below them.
@@ -506,7 +523,7 @@ void THistoryDlg::ShowDays() {
     DecodeDate(static_cast<double>(first + static_cast<std::int64_t>(d)), year, month, dayOfMonth);
     chart.Categories << QString::number(dayOfMonth);
   }
-  const QString name = CycleText(cycle.Row, Log_.Regional);
+  const QString name = CycleText(cycle.Row);
   DayChart_->setAccessibleName(byTimer ? tr("Time per day of the cycle %1, by timer").arg(name)
                                        : tr("Time per day of the cycle %1, by user").arg(name));
   DayChart_->setAccessibleDescription(tr("The table beside the chart holds the same figures."));
@@ -516,10 +533,12 @@ void THistoryDlg::ShowDays() {
   Days_->setAccessibleName(tr("Time per day of the cycle %1").arg(name));
   Days_->setRowCount(static_cast<int>(days));
   for (std::size_t d = 0; d < days; ++d) {
-    QStringList cells{Q(FormatShortDate(static_cast<double>(first + static_cast<std::int64_t>(d)), Log_.Regional))};
+    const auto day = static_cast<double>(first + static_cast<std::int64_t>(d));
+    QStringList cells{WindowDate(day)};
     for (const std::vector<std::int64_t>& series : daySecs) cells << TimeText(series[d]);
     cells << TimeText(dayTotals[d]);
     SetRow(*Days_, static_cast<int>(d), cells);
+    KeepReportText(*Days_, static_cast<int>(d), Q(FormatShortDate(day, Log_.Regional)));
   }
   Days_->resizeColumnsToContents();
   DayChart_->SetData(std::move(chart));
@@ -543,11 +562,11 @@ void THistoryDlg::ShowTotals() {
   Totals_->setRowCount(static_cast<int>(cycles.size() - from));
   for (std::size_t c = from; c < cycles.size(); ++c) {
     const TCycleFigures& cycle = cycles[c];
-    chart.Categories << Q(FormatShortDate(cycle.Row.CycleStart, regional));
+    chart.Categories << WindowDate(cycle.Row.CycleStart);
     std::vector<std::int64_t> parts{cycle.FeeCents};
     parts.insert(parts.end(), cycle.TimerCents.begin(), cycle.TimerCents.end());
     parts.push_back(cycle.CombinedCents);
-    QStringList cells{CycleText(cycle.Row, regional)};
+    QStringList cells{CycleText(cycle.Row)};
     for (std::size_t s = 0; s < parts.size(); ++s) {
       // A negative figure (a negative fee) has no bar.
       chart.Values[s].push_back(static_cast<double>(std::max<std::int64_t>(parts[s], 0)) / 100.0);
@@ -555,6 +574,7 @@ void THistoryDlg::ShowTotals() {
     }
     cells << Money(cycle.TotalCents);
     SetRow(*Totals_, static_cast<int>(c - from), cells);
+    KeepReportText(*Totals_, static_cast<int>(c - from), ReportCycleText(cycle.Row, regional));
   }
   Totals_->resizeColumnsToContents();
   TotalChart_->setAccessibleDescription(tr("The table beside the chart holds the same figures."));

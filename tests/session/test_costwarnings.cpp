@@ -9,6 +9,7 @@ namespace {
 
 const std::array<std::string, 4> Labels{"Timed", "Free", "(T3)", "(T4)"};
 const std::string LogPath = "/logs/june.log";
+const QLocale UsDates(QLocale::English, QLocale::UnitedStates);
 
 // The figures of a session of secs on timer, begun on the 3rd of a month and
 // billed from the 1st.
@@ -80,20 +81,20 @@ class TestCostWarnings : public QObject {
     TCostWarnings warnings;
     for (qsizetype i = 0; i < secs.size(); ++i) {
       const TCostSoFar figures = Figures(comFree, t1Free, std::max(timer, 0), secs[i]);
-      QCOMPARE(Summaries(warnings.Due(LogPath, figures, timer, Labels, DefaultRegional())), due[i]);
+      QCOMPARE(Summaries(warnings.Due(LogPath, figures, timer, Labels, DefaultRegional(), UsDates)), due[i]);
     }
   }
 
   void bodyNamesTheCostAndTheCycle() {
     TCostWarnings warnings;
     const std::vector<TCostWarning> due =
-        warnings.Due(LogPath, Figures("", "1", 0, 3000), 0, Labels, DefaultRegional());
+        warnings.Due(LogPath, Figures("", "1", 0, 3000), 0, Labels, DefaultRegional(), UsDates);
     QCOMPARE(due.size(), std::size_t(1));
-    QCOMPARE(due[0].Body, std::string("Cost so far $9.95 in the billing cycle 05/01/96 TO 05/31/96."));
+    QCOMPARE(due[0].Body, std::string("Cost so far $9.95 in the billing cycle 5/1/96 to 5/31/96."));
     // The caption's short form, as the bar shows a timer: its time after " - ".
     QCOMPARE(due[0].Caption, std::string("Timed - 0:10:00 free"));
     const std::vector<TCostWarning> out =
-        warnings.Due(LogPath, Figures("", "1", 0, 3600), 0, Labels, DefaultRegional());
+        warnings.Due(LogPath, Figures("", "1", 0, 3600), 0, Labels, DefaultRegional(), UsDates);
     QCOMPARE(out.size(), std::size_t(1));
     QCOMPARE(out[0].Caption, std::string("Timed - no free time"));
   }
@@ -102,26 +103,30 @@ class TestCostWarnings : public QObject {
   // settings holds does not.
   void onceInEachCycleOfEachLog() {
     TCostWarnings warnings;
-    QCOMPARE(Summaries(warnings.Due(LogPath, Figures("", "1", 0, 3600), 0, Labels, DefaultRegional())),
+    QCOMPARE(Summaries(warnings.Due(LogPath, Figures("", "1", 0, 3600), 0, Labels, DefaultRegional(), UsDates)),
              QString("Timed: free time used up"));
-    QCOMPARE(Summaries(warnings.Due(LogPath, Figures("", "1", 0, 3600, 6), 0, Labels, DefaultRegional())),
+    QCOMPARE(Summaries(warnings.Due(LogPath, Figures("", "1", 0, 3600, 6), 0, Labels, DefaultRegional(), UsDates)),
              QString("Timed: free time used up"));
-    QCOMPARE(Summaries(warnings.Due("/logs/july.log", Figures("", "1", 0, 3600, 6), 0, Labels, DefaultRegional())),
-             QString("Timed: free time used up"));
+    QCOMPARE(
+        Summaries(warnings.Due("/logs/july.log", Figures("", "1", 0, 3600, 6), 0, Labels, DefaultRegional(), UsDates)),
+        QString("Timed: free time used up"));
 
     TCostWarnings restarted;
     TWarnedState state = warnings.State();
     QCOMPARE(state.Log, std::string("/logs/july.log"));
     QCOMPARE(state.Sent, std::string("T1-0,T1-10"));
     restarted.Restore(state);
-    QCOMPARE(Summaries(restarted.Due("/logs/july.log", Figures("", "1", 0, 3700, 6), 0, Labels, DefaultRegional())),
-             QString());
+    QCOMPARE(
+        Summaries(restarted.Due("/logs/july.log", Figures("", "1", 0, 3700, 6), 0, Labels, DefaultRegional(), UsDates)),
+        QString());
     state.Sent = "T1-10";
     restarted.Restore(state);
-    QCOMPARE(Summaries(restarted.Due("/logs/july.log", Figures("", "1", 0, 3000, 6), 0, Labels, DefaultRegional())),
-             QString());
-    QCOMPARE(Summaries(restarted.Due("/logs/july.log", Figures("", "1", 0, 3600, 6), 0, Labels, DefaultRegional())),
-             QString("Timed: free time used up"));
+    QCOMPARE(
+        Summaries(restarted.Due("/logs/july.log", Figures("", "1", 0, 3000, 6), 0, Labels, DefaultRegional(), UsDates)),
+        QString());
+    QCOMPARE(
+        Summaries(restarted.Due("/logs/july.log", Figures("", "1", 0, 3600, 6), 0, Labels, DefaultRegional(), UsDates)),
+        QString("Timed: free time used up"));
   }
 };
 

@@ -108,11 +108,12 @@ class TestHistoryDlg : public QObject {
     const QTableWidget& cycles = dlg.CyclesTable();
     QCOMPARE(Headings(cycles), QStringList({"BILLING CYCLE", "Timed", "Free", "(T3)", "(T4)", "COMB.", "TOTAL"}));
     QCOMPARE(cycles.rowCount(), 2);
-    // The report's lines: "02/15/96 TO 03/14/96  $3.69   $0.00 ... $13.64".
+    // The report's lines ("02/15/96 TO 03/14/96  $3.69   $0.00 ... $13.64"),
+    // the cycle in the short dates of the locale (the C locale's here).
     QCOMPARE(Row(cycles, 0),
-             QStringList({"02/15/96 TO 03/14/96", "$3.69", "$0.00", "$0.00", "$0.00", "$0.00", "$13.64"}));
+             QStringList({"15 Feb 1996 to 14 Mar 1996", "$3.69", "$0.00", "$0.00", "$0.00", "$0.00", "$13.64"}));
     QCOMPARE(Row(cycles, 1),
-             QStringList({"01/15/96 TO 02/14/96", "$0.00", "$0.00", "$0.00", "$0.00", "$0.00", "$9.95"}));
+             QStringList({"15 Jan 1996 to 14 Feb 1996", "$0.00", "$0.00", "$0.00", "$0.00", "$0.00", "$9.95"}));
     QCOMPARE(cycles.currentRow(), 0);
     QCOMPARE(fixture.State.SessionStart, 0.0);
   }
@@ -151,12 +152,12 @@ class TestHistoryDlg : public QObject {
     QTest::addColumn<QStringList>("series");
     QTest::addColumn<QList<QStringList>>("days");  // the table's rows with time in them
     QTest::addRow("by user") << false << QStringList{"Lee", "Pat"}
-                             << QList<QStringList>{{"02/20/96", "0:45:00", "0:00:00", "0:45:00"},
-                                                   {"03/02/96", "0:00:00", "1:50:00", "1:50:00"}};
+                             << QList<QStringList>{{"20 Feb 1996", "0:45:00", "0:00:00", "0:45:00"},
+                                                   {"2 Mar 1996", "0:00:00", "1:50:00", "1:50:00"}};
     QTest::addRow("by timer") << true << QStringList{"Timed", "Free", "(T3)", "(T4)"}
                               << QList<QStringList>{
-                                     {"02/20/96", "0:45:00", "0:00:00", "0:00:00", "0:00:00", "0:45:00"},
-                                     {"03/02/96", "1:30:00", "0:20:00", "0:00:00", "0:00:00", "1:50:00"}};
+                                     {"20 Feb 1996", "0:45:00", "0:00:00", "0:00:00", "0:00:00", "0:45:00"},
+                                     {"2 Mar 1996", "1:30:00", "0:20:00", "0:00:00", "0:00:00", "1:50:00"}};
   }
   void DayChartAndItsTable() {
     QFETCH(bool, byTimer);
@@ -182,8 +183,8 @@ class TestHistoryDlg : public QObject {
       if (cells.last() != "0:00:00") withTime << cells;
     }
     QCOMPARE(withTime, days);
-    QCOMPARE(Row(table, 5).first(), QString("02/20/96"));
-    QVERIFY(dlg.DayChart().accessibleName().contains("02/15/96 TO 03/14/96"));
+    QCOMPARE(Row(table, 5).first(), QString("20 Feb 1996"));
+    QVERIFY(dlg.DayChart().accessibleName().contains("15 Feb 1996 to 14 Mar 1996"));
   }
 
   // Without a billing day one cycle covers the log, from its oldest
@@ -193,10 +194,10 @@ class TestHistoryDlg : public QObject {
     fixture.State.Params.Fees.BCycle = "";
     THistoryDlg& dlg = fixture.Open();
     QCOMPARE(dlg.CyclesTable().rowCount(), 1);
-    QCOMPARE(Row(dlg.CyclesTable(), 0).first(), QString("02/03/96 TO 03/02/96"));
+    QCOMPARE(Row(dlg.CyclesTable(), 0).first(), QString("3 Feb 1996 to 2 Mar 1996"));
     QCOMPARE(dlg.DaysTable().rowCount(), 29);
-    QCOMPARE(Row(dlg.DaysTable(), 0), QStringList({"02/03/96", "0:00:00", "1:10:00", "1:10:00"}));
-    QCOMPARE(Row(dlg.DaysTable(), 28), QStringList({"03/02/96", "0:00:00", "1:50:00", "1:50:00"}));
+    QCOMPARE(Row(dlg.DaysTable(), 0), QStringList({"3 Feb 1996", "0:00:00", "1:10:00", "1:10:00"}));
+    QCOMPARE(Row(dlg.DaysTable(), 28), QStringList({"2 Mar 1996", "0:00:00", "1:50:00", "1:50:00"}));
   }
 
   void TotalsOfTheLastTwelveCycles() {
@@ -214,14 +215,14 @@ class TestHistoryDlg : public QObject {
     QCOMPARE(dlg.CyclesTable().rowCount(), 14);
     const TChartData& chart = dlg.TotalChart().Data();
     QCOMPARE(chart.Categories.size(), 12);
-    QCOMPARE(chart.Categories.first(), QString("03/15/95"));
-    QCOMPARE(chart.Categories.last(), QString("02/15/96"));
+    QCOMPARE(chart.Categories.first(), QString("15 Mar 1995"));
+    QCOMPARE(chart.Categories.last(), QString("15 Feb 1996"));
     QCOMPARE(chart.Series, QStringList({"Monthly fee", "Timed", "Free", "(T3)", "(T4)", "COMB."}));
     const QTableWidget& totals = dlg.TotalsTable();
     QCOMPARE(totals.rowCount(), 12);
     // The newest: 2:20:00 of Timed, 1:20:00 beyond the free hour at 2.95.
-    QCOMPARE(Row(totals, 11),
-             QStringList({"02/15/96 TO 03/14/96", "$9.95", "$3.93", "$0.00", "$0.00", "$0.00", "$0.00", "$13.88"}));
+    QCOMPARE(Row(totals, 11), QStringList({"15 Feb 1996 to 14 Mar 1996", "$9.95", "$3.93", "$0.00", "$0.00", "$0.00",
+                                           "$0.00", "$13.88"}));
     QCOMPARE(chart.Values[0][11], 9.95);
     QCOMPARE(chart.Values[1][11], 3.93);
     // Each bar adds up to the cycle's TOTAL of the cycles table.
@@ -271,6 +272,7 @@ class TestHistoryDlg : public QObject {
     dlg.SelectCycle(1);
     dlg.CyclesTable().setFocus();
     QTest::keyClick(&dlg.CyclesTable(), Qt::Key_C, Qt::ControlModifier);
+    // As the report writes it, the cycle too, whatever the locale shows.
     QCOMPARE(QApplication::clipboard()->text(),
              QString("BILLING CYCLE\tTimed\tFree\t(T3)\t(T4)\tCOMB.\tTOTAL\n"
                      "01/15/96 TO 02/14/96\t$0.00\t$0.00\t$0.00\t$0.00\t$0.00\t$9.95\n"));

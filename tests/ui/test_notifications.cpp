@@ -66,7 +66,8 @@ class TestNotifications : public QObject {
   void notifiedOnceAtTheSecond() {
     TTickwellApp& app = Start();
     app.TimerBtnDlg().TimerBtnClick(0);
-    const QString body = "Cost so far $9.95 in the billing cycle 02/15/96 TO 03/14/96.";
+    // The cycle in the short dates of the locale (the C locale's here), money as the report has it.
+    const QString body = "Cost so far $9.95 in the billing cycle 15 Feb 1996 to 14 Mar 1996.";
     const std::vector<std::pair<int, int>> expected{{299, 0}, {300, 1}, {899, 1}, {900, 2}, {1200, 2}};
     int second = 0;
     for (const auto& [at, calls] : expected) {
