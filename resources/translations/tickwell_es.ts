@@ -2,6 +2,133 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>Clock</name>
+    <message>
+        <source>Tickwell - stopped</source>
+        <extracomment>The tray icon&apos;s tooltip while a session waits with no timer running</extracomment>
+        <translation>Tickwell - detenido</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionRows</name>
+    <message>
+        <source>%1 (%2, metered, on line now)</source>
+        <extracomment>%1 is the connection&apos;s name as NetworkManager has it, %2 its kind (Wi-Fi, ...)</extracomment>
+        <translation>%1 (%2, medida, conectada ahora)</translation>
+    </message>
+    <message>
+        <source>%1 (%2, metered)</source>
+        <translation>%1 (%2, medida)</translation>
+    </message>
+    <message>
+        <source>%1 (%2, on line now)</source>
+        <translation>%1 (%2, conectada ahora)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>On line now</source>
+        <extracomment>What a screen reader says of a connection on line, and its tooltip</extracomment>
+        <translation>Conectada ahora</translation>
+    </message>
+    <message>
+        <source>Wi-Fi</source>
+        <translation>Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Ethernet</source>
+        <translation>Ethernet</translation>
+    </message>
+    <message>
+        <source>Mobile broadband</source>
+        <translation>Banda ancha móvil</translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>VPN</source>
+        <translation>VPN</translation>
+    </message>
+    <message>
+        <source>DSL</source>
+        <translation>DSL</translation>
+    </message>
+    <message>
+        <source>Not known to NetworkManager (%1)</source>
+        <translation>Desconocida para NetworkManager (%1)</translation>
+    </message>
+    <message>
+        <source>NetworkManager does not know this chosen connection now (%1); it stays chosen until you untick it.</source>
+        <translation>NetworkManager no conoce ahora esta conexión elegida (%1); sigue elegida hasta que la desmarques.</translation>
+    </message>
+    <message>
+        <source>Name not known yet (%1)</source>
+        <translation>Nombre aún desconocido (%1)</translation>
+    </message>
+    <message>
+        <source>NetworkManager has not yet said which connection this is (%1).</source>
+        <translation>NetworkManager aún no ha dicho qué conexión es esta (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>CostSoFar</name>
+    <message>
+        <source>Cost so far %1</source>
+        <extracomment>The timer bar&apos;s and the tray&apos;s tooltip: %1 is money as the report writes it ($9.95)</extracomment>
+        <translation>Coste hasta ahora: %1</translation>
+    </message>
+    <message>
+        <source>%1: no free hours</source>
+        <extracomment>The timer bar&apos;s tooltip: %1 is the running timer&apos;s label, %2 the free time left (0:10:00)</extracomment>
+        <translation>%1: sin horas incluidas</translation>
+    </message>
+    <message>
+        <source>%1: %2 free left</source>
+        <translation>%1: quedan %2 de tiempo incluido</translation>
+    </message>
+    <message>
+        <source>%1: %2 free left of all timers</source>
+        <translation>%1: quedan %2 de tiempo incluido común</translation>
+    </message>
+</context>
+<context>
+    <name>CostWarnings</name>
+    <message>
+        <source>%1: free time used up</source>
+        <extracomment>A notification&apos;s summary; %1 is a timer&apos;s label or &quot;All timers&quot;</extracomment>
+        <translation>%1: tiempo incluido agotado</translation>
+    </message>
+    <message>
+        <source>%1 - no free time</source>
+        <extracomment>The timer bar&apos;s short caption strip: keep &quot; - &quot; after the label, which is cut there when the strip is too narrow; keep it short</extracomment>
+        <translation>%1 - sin tiempo incluido</translation>
+    </message>
+    <message>
+        <source>%1: %2 free time left</source>
+        <extracomment>A notification&apos;s summary; %1 is a timer&apos;s label or &quot;All timers&quot;, %2 the time left as 0:10:00</extracomment>
+        <translation>%1: quedan %2 de tiempo incluido</translation>
+    </message>
+    <message>
+        <source>%1 - %2 free</source>
+        <extracomment>The timer bar&apos;s short caption strip: keep &quot; - &quot; after the label, which is cut there when the strip is too narrow; keep it short</extracomment>
+        <translation>%1 - quedan %2</translation>
+    </message>
+    <message>
+        <source>Cost so far %1 in the billing cycle %2 to %3.</source>
+        <extracomment>A notification&apos;s text: %1 is money as the report writes it ($9.95), %2 and %3 the cycle&apos;s first and last day</extracomment>
+        <translation>Coste hasta ahora: %1 en el periodo de facturación del %2 al %3.</translation>
+    </message>
+    <message>
+        <source>All timers</source>
+        <extracomment>The combined free hours&apos; warnings name them so, as the Summary&apos;s row does</extracomment>
+        <translation>Todos juntos</translation>
+    </message>
+</context>
+<context>
     <name>Display</name>
     <message>
         <source>This Wayland desktop does not let Tickwell place its windows: the timer bar does not go where it was, it cannot be dragged, and Stay On Top does not keep it above other windows.</source>
