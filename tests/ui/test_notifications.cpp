@@ -7,10 +7,12 @@
 #include <QDBusVariant>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QLocale>
 #include <QProcess>
 #include <QTest>
 
 #include "../support/shellfixture.h"
+#include "platform/translations.h"
 
 // Runs on a session bus of its own (dbus-run-session, see CMakeLists.txt),
 // with python3-dbusmock's notification daemon on it.
@@ -81,6 +83,24 @@ class TestNotifications : public QObject {
     QCOMPARE(calls[1].Body, body);
     // A notification, so the caption stays the clock's.
     QCOMPARE(app.TimerBtnDlg().Caption(), std::string("Timed - 0:20:00"));
+  }
+
+  // In the language of the program's translation, the cycle's days in the
+  // short dates of the user's locale, money as the report has it.
+  void notifiedInTheUsersLanguage() {
+    const QLocale before;
+    QLocale::setDefault(QLocale("de_DE"));
+    const TTranslations translations(TICKWELL_QM_DIR, {"de"});
+    QCOMPARE(translations.Language(), QString("de"));
+    TTickwellApp& app = Start();
+    app.TimerBtnDlg().TimerBtnClick(0);
+    for (int second = 1; second <= 300; ++second) Wake(second);
+    const QList<TNotifyCall> calls = Calls();
+    QLocale::setDefault(before);
+    QCOMPARE(calls.size(), 1);
+    QCOMPARE(calls[0].Summary, QString("Timed: noch 0:10:00 Freistunden übrig"));
+    QCOMPARE(calls[0].Body, QString("Bisherige Kosten: $9.95 im Abrechnungszeitraum 15.02.96 bis 14.03.96."));
+    QCOMPARE(app.TimerBtnDlg().toolTip(), QString("Bisherige Kosten: $9.95\nTimed: noch 0:10:00 Freistunden"));
   }
 
   void warningsTurnedOff() {

@@ -4,8 +4,13 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "log/costsofar.h"
 #include "platform/coretexts.h"
+#include "platform/datetime.h"
+#include "platform/regional.h"
 #include "platform/translations.h"
+#include "session/connectionrows.h"
+#include "session/costwarnings.h"
 
 namespace {
 
@@ -15,6 +20,26 @@ QString CancelText() {
 }
 
 QString SpanText() { return QCoreApplication::translate("WindowDates", "%1 to %2"); }
+
+// Ten minutes left of Timed's free hour in the cycle from the 1st of May 1996,
+// at $9.95 a month.
+TCostSoFar TenMinutesLeft() {
+  TFeeSchedule fees;
+  fees.BCycle = "1";
+  fees.MonFee = "9.95";
+  fees.TFree[0] = "1";
+  fees.TCost[0] = "2";
+  TRunningSession session;
+  session.Started = EncodeDateTime(1996, 5, 3, 20, 0);
+  session.Secs[0] = 3000;
+  session.ActiveTimer = 0;
+  const TEntryTable table;
+  return ComputeCostSoFar(table, 0, fees, session, session.Started + 3000 / 86400.0);
+}
+
+const std::array<std::string, 4> Labels{"Timed", "Free", "(T3)", "(T4)"};
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
@@ -94,6 +119,75 @@ class TestTranslations : public QObject {
       QCOMPARE(onLine(), QString("Online: Home 100%"));
     }
     QCOMPARE(onLine(), QString("On line: Home 100%"));
+  }
+
+  // What the core hands the windows, in the language of the translation
+  // installed: the warning's notification and caption, the bar's tooltip and
+  // a Connection dialog's line; the cycle's days in the short dates of the
+  // locale, which is not the language's; money and the timer's label as the
+  // report has them.
+  void coreViewTexts_data() {
+    QTest::addColumn<QString>("language");  // of the program's translation, none for English
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("tip");
+    QTest::addColumn<QString>("row");
+    QTest::addRow("English") << ""
+                             << "en_US"
+                             << "Timed: 0:10:00 free time left"
+                             << "Cost so far $9.95 in the billing cycle 5/1/96 to 5/31/96."
+                             << "Timed - 0:10:00 free"
+                             << "Cost so far $9.95\nTimed: 0:10:00 free left"
+                             << "Home (Wi-Fi, metered, on line now)";
+    QTest::addRow("English, German dates") << ""
+                                           << "de_DE"
+                                           << "Timed: 0:10:00 free time left"
+                                           << "Cost so far $9.95 in the billing cycle 01.05.96 to 31.05.96."
+                                           << "Timed - 0:10:00 free"
+                                           << "Cost so far $9.95\nTimed: 0:10:00 free left"
+                                           << "Home (Wi-Fi, metered, on line now)";
+    QTest::addRow("German") << "de"
+                            << "de_DE"
+                            << "Timed: noch 0:10:00 Freistunden übrig"
+                            << "Bisherige Kosten: $9.95 im Abrechnungszeitraum 01.05.96 bis 31.05.96."
+                            << "Timed - 0:10:00 frei"
+                            << "Bisherige Kosten: $9.95\nTimed: noch 0:10:00 Freistunden"
+                            << "Home (WLAN, getaktet, jetzt online)";
+    QTest::addRow("French") << "fr"
+                            << "fr_FR"
+                            << "Timed\u00a0: 0:10:00 de temps inclus restant"
+                            << "Coût jusqu’ici\u00a0: $9.95 pour la période de facturation du 01/05/1996 au 31/05/1996."
+                            << "Timed - 0:10:00 restant"
+                            << "Coût jusqu’ici\u00a0: $9.95\nTimed\u00a0: 0:10:00 de temps inclus restant"
+                            << "Home (Wi-Fi, limitée, en ligne)";
+  }
+  void coreViewTexts() {
+    QFETCH(QString, language);
+    QFETCH(QString, locale);
+    QFETCH(QString, summary);
+    QFETCH(QString, body);
+    QFETCH(QString, caption);
+    QFETCH(QString, tip);
+    QFETCH(QString, row);
+    const TTranslations translations(TICKWELL_QM_DIR, language.isEmpty() ? QStringList() : QStringList{language});
+    QCOMPARE(translations.Language(), language);
+    const TCostSoFar figures = TenMinutesLeft();
+    TCostWarnings warnings;
+    const std::vector<TCostWarning> due =
+        warnings.Due("/logs/may.log", figures, 0, Labels, DefaultRegional(), QLocale(locale));
+    QCOMPARE(due.size(), std::size_t(1));
+    QCOMPARE(Q(due[0].Summary), summary);
+    QCOMPARE(Q(due[0].Body), body);
+    QCOMPARE(Q(due[0].Caption), caption);
+    QCOMPARE(Q(CostTip(figures, 0, Labels, DefaultRegional())), tip);
+    const TConnection home{"uuid-home", "Home", "802-11-wireless", true};
+    TConnectionList known;
+    known.Connections = {home};
+    const std::vector<TConnectionRow> rows = ConnectionRows(known, {home}, {});
+    QCOMPARE(rows.size(), std::size_t(1));
+    QCOMPARE(Q(rows[0].Text), row);
   }
 
   // A folder without the program's translations: English, Qt's too.
