@@ -105,7 +105,7 @@
     <message>
         <source>%1 - no free time</source>
         <extracomment>The timer bar&apos;s short caption strip: keep &quot; - &quot; after the label, which is cut there when the strip is too narrow; keep it short</extracomment>
-        <translation>%1 - sin tiempo incluido</translation>
+        <translation>%1 - agotado</translation>
     </message>
     <message>
         <source>%1: %2 free time left</source>
