@@ -7,6 +7,7 @@
 
 #include "ui/about.h"
 #include "ui/autorun.h"
+#include "ui/connectiondlg.h"
 #include "ui/helpwindow.h"
 #include "ui/historydlg.h"
 #include "ui/svcfees.h"
@@ -38,6 +39,22 @@ void ScheduleScreenshot(TTickwellApp& app, THelpWindow& help, const QString& win
       history->SelectCycle(1);
       history->Pages().setCurrentIndex(qEnvironmentVariableIntValue("TICKWELL_SCREENSHOT_PAGE"));
       target = history;
+    } else if (window == "connection") {
+      // A list as NetworkManager could give it, one line of each kind: on
+      // line, metered, plain, of a type it names itself, and a chosen one it
+      // does not know.
+      auto* dialog = new TConnectionDlg(help, &app.MainDlg());
+      TConnectionChoice choice;
+      choice.Ids = {"c0a1f9e2-home", "5d3b77c4-9e0a-4f1e-b2d6-0f6c1a2b3c4d"};
+      dialog->SetUp(app.State().LogPath, app.MainDlg().Session().Labels(), choice);
+      TConnectionList known;
+      known.Connections = {{"c0a1f9e2-home", "Home", "802-11-wireless", false},
+                           {"e7b2-phone", "Phone", "gsm", true},
+                           {"91c4-office", "Office", "vpn", false},
+                           {"3f6a-lab", "Lab", "infiniband", false}};
+      dialog->ShowConnections(known);
+      dialog->ShowOnLine({known.Connections.front()});
+      target = dialog;
     } else if (window.startsWith("timerbar")) {
       app.MainDlg().hide();
       target = &app.TimerBtnDlg();
