@@ -88,7 +88,6 @@ TCostTexts CostTexts(const TCostSoFar& figures, const TRegional& regional) {
   TCostTexts texts;
   texts.CycleFirstDay = figures.CycleStart;
   texts.CycleLastDay = figures.CycleEnd - 1.0;
-  texts.Cycle = FormatShortDate(texts.CycleFirstDay, regional) + " TO " + FormatShortDate(texts.CycleLastDay, regional);
   for (std::size_t k = 0; k < 4; ++k) {
     texts.Used[k] = SecondsText(figures.Secs[k]);
     texts.FreeLeft[k] = FreeText(figures.FreeLeft[k]);

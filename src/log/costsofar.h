@@ -51,9 +51,8 @@ TRunningSession RunningSessionOf(const TOpenLog& state);
 
 // The figures' texts as the windows show them, money as the report prints it.
 struct TCostTexts {
-  std::string Cycle;  // "04/15/96 TO 05/14/96"
   // The cycle's first and last day, for a window that shows them in the
-  // user's own date format.
+  // user's own date format (WindowDate).
   TDateTime CycleFirstDay = 0.0;
   TDateTime CycleLastDay = 0.0;
   std::array<std::string, 4> Used;
