@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "platform/text.h"
+
 namespace {
 
 std::atomic<TTextTranslator> Translator{nullptr};
@@ -25,4 +27,12 @@ std::string CoreText(const char* context, const char* source, std::initializer_l
     }
   }
   return filled;
+}
+
+std::string CoreTextFitName(const char* context, const char* source, std::string_view name, int maxChars) {
+  const TTextTranslator translator = Translator.load();
+  const std::string text = translator != nullptr ? translator(context, source) : std::string(source);
+  const std::size_t at = text.find("%1");
+  if (at == std::string::npos) return CutText(text, maxChars);
+  return FitName(std::string_view(text).substr(0, at), name, std::string_view(text).substr(at + 2), maxChars);
 }
