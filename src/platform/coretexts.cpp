@@ -1,5 +1,6 @@
 #include "platform/coretexts.h"
 
+#include <algorithm>
 #include <atomic>
 
 #include "platform/text.h"
@@ -33,6 +34,7 @@ std::string CoreTextFitName(const char* context, const char* source, std::string
   const TTextTranslator translator = Translator.load();
   const std::string text = translator != nullptr ? translator(context, source) : std::string(source);
   const std::size_t at = text.find("%1");
-  if (at == std::string::npos) return CutText(text, maxChars);
-  return FitName(std::string_view(text).substr(0, at), name, std::string_view(text).substr(at + 2), maxChars);
+  const int room = maxChars + std::max(0, TextLength(text) - TextLength(source));
+  if (at == std::string::npos) return CutText(text, room);
+  return FitName(std::string_view(text).substr(0, at), name, std::string_view(text).substr(at + 2), room);
 }

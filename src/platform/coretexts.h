@@ -29,5 +29,7 @@ inline std::string CoreText(const char* context, const char* source, const std::
 
 // source in the user's language around a file name, for a message that is cut
 // to maxChars characters: the translation's "%1" is the name, shortened in its
-// middle when the whole is too long (FitName), so the sentence stays whole.
+// middle when the whole is too long (FitName), so the sentence stays whole. A
+// translation longer than source has that much more room, so that the name
+// keeps as much of itself as it does in English.
 std::string CoreTextFitName(const char* context, const char* source, std::string_view name, int maxChars);
