@@ -149,11 +149,11 @@
     </message>
     <message>
         <source>A session saved by an earlier run could not be read: %1. Tickwell goes on without it.</source>
-        <translation>Eine Sitzung, die ein früherer Lauf gespeichert hat, konnte nicht gelesen werden: %1. Tickwell fährt ohne sie fort.</translation>
+        <translation>Eine bei einem früheren Programmlauf gespeicherte Sitzung konnte nicht gelesen werden: %1. Tickwell fährt ohne sie fort.</translation>
     </message>
     <message>
         <source>Tickwell was not closed normally. The session that began on %1 at %2 has come back with %3 timed, but its log %4 cannot be found. The session is kept in %5 until it is logged or cleared: Update Log adds it to the current log %6; Clear drops it.</source>
-        <translation>Tickwell wurde nicht ordnungsgemäß beendet. Die Sitzung, die am %1 um %2 begann, ist mit %3 gemessener Zeit zurück, aber ihr Protokoll %4 ist nicht zu finden. Die Sitzung bleibt in %5, bis sie eingetragen oder geleert wird: „Protokoll aktualisieren“ trägt sie in das aktuelle Protokoll %6 ein; „Leeren“ verwirft sie.</translation>
+        <translation>Tickwell wurde nicht ordnungsgemäß beendet. Die Sitzung, die am %1 um %2 begann, ist mit %3 gemessener Zeit zurück, aber ihr Protokoll %4 ist nicht zu finden. Die Sitzung bleibt in %5, bis sie eingetragen oder verworfen wird: „Protokoll aktualisieren“ trägt sie in das aktuelle Protokoll %6 ein; „Leeren“ verwirft sie.</translation>
     </message>
     <message>
         <source>Tickwell was not closed normally. The session that began on %1 at %2 has come back with %3 timed. Update Log adds it to the log; Clear drops it.</source>
@@ -431,7 +431,7 @@ Name a text viewer as Viewer in the [Tickwell] section of
 %1
 %2
 
-Tragen Sie einen Textbetrachter als Viewer im Abschnitt [Tickwell] ein, in
+Tragen Sie einen Textbetrachter als Viewer im Abschnitt [Tickwell] dieser Datei ein:
 %3</translation>
     </message>
     <message>

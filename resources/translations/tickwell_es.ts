@@ -153,11 +153,11 @@
     </message>
     <message>
         <source>Tickwell was not closed normally. The session that began on %1 at %2 has come back with %3 timed, but its log %4 cannot be found. The session is kept in %5 until it is logged or cleared: Update Log adds it to the current log %6; Clear drops it.</source>
-        <translation>Tickwell no se cerró correctamente. La sesión que empezó el %1 a las %2 ha vuelto con %3 cronometrados, pero no se encuentra su registro %4. La sesión se guarda en %5 hasta que se anote o se borre: «Actualizar registro» la añade al registro actual %6; «Borrar» la descarta.</translation>
+        <translation>Tickwell no se cerró correctamente. La sesión que empezó el %1 a las %2 ha vuelto con %3 de tiempo cronometrado, pero no se encuentra su registro %4. La sesión se guarda en %5 hasta que se anote o se borre: «Actualizar registro» la añade al registro actual %6; «Borrar» la descarta.</translation>
     </message>
     <message>
         <source>Tickwell was not closed normally. The session that began on %1 at %2 has come back with %3 timed. Update Log adds it to the log; Clear drops it.</source>
-        <translation>Tickwell no se cerró correctamente. La sesión que empezó el %1 a las %2 ha vuelto con %3 cronometrados. «Actualizar registro» la añade al registro; «Borrar» la descarta.</translation>
+        <translation>Tickwell no se cerró correctamente. La sesión que empezó el %1 a las %2 ha vuelto con %3 de tiempo cronometrado. «Actualizar registro» la añade al registro; «Borrar» la descarta.</translation>
     </message>
     <message>
         <source>The session could not be saved against a crash (%1). The timers go on counting.</source>

@@ -153,11 +153,11 @@
     </message>
     <message>
         <source>Tickwell was not closed normally. The session that began on %1 at %2 has come back with %3 timed, but its log %4 cannot be found. The session is kept in %5 until it is logged or cleared: Update Log adds it to the current log %6; Clear drops it.</source>
-        <translation>Tickwell n’a pas été fermé normalement. La session commencée le %1 à %2 est revenue avec %3 chronométrées, mais son journal %4 est introuvable. La session est conservée dans %5 jusqu’à ce qu’elle soit enregistrée ou effacée&#xa0;: «&#xa0;Mettre à jour le journal&#xa0;» l’ajoute au journal courant %6&#xa0;; «&#xa0;Effacer&#xa0;» l’abandonne.</translation>
+        <translation>Tickwell n’a pas été fermé normalement. La session commencée le %1 à %2 est revenue avec %3 de temps chronométré, mais son journal %4 est introuvable. La session est conservée dans %5 jusqu’à ce qu’elle soit enregistrée ou effacée&#xa0;: «&#xa0;Mettre à jour le journal&#xa0;» l’ajoute au journal courant %6&#xa0;; «&#xa0;Effacer&#xa0;» l’abandonne.</translation>
     </message>
     <message>
         <source>Tickwell was not closed normally. The session that began on %1 at %2 has come back with %3 timed. Update Log adds it to the log; Clear drops it.</source>
-        <translation>Tickwell n’a pas été fermé normalement. La session commencée le %1 à %2 est revenue avec %3 chronométrées. «&#xa0;Mettre à jour le journal&#xa0;» l’ajoute au journal&#xa0;; «&#xa0;Effacer&#xa0;» l’abandonne.</translation>
+        <translation>Tickwell n’a pas été fermé normalement. La session commencée le %1 à %2 est revenue avec %3 de temps chronométré. «&#xa0;Mettre à jour le journal&#xa0;» l’ajoute au journal&#xa0;; «&#xa0;Effacer&#xa0;» l’abandonne.</translation>
     </message>
     <message>
         <source>The session could not be saved against a crash (%1). The timers go on counting.</source>

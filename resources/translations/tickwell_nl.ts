@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>A session saved by an earlier run could not be read: %1. Tickwell goes on without it.</source>
-        <translation>Een sessie die een eerdere keer is opgeslagen, kon niet worden gelezen: %1. Tickwell gaat zonder die sessie verder.</translation>
+        <translation>Een sessie die bij een eerdere start is opgeslagen, kon niet worden gelezen: %1. Tickwell gaat zonder die sessie verder.</translation>
     </message>
     <message>
         <source>Tickwell was not closed normally. The session that began on %1 at %2 has come back with %3 timed, but its log %4 cannot be found. The session is kept in %5 until it is logged or cleared: Update Log adds it to the current log %6; Clear drops it.</source>
