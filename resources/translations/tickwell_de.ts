@@ -785,6 +785,10 @@ Er ist als Viewer eingetragen in
         <source>The current log is %1 now; nothing was changed in the log shown before.</source>
         <translation>Das aktuelle Protokoll ist jetzt %1; im zuvor gezeigten Protokoll wurde nichts geändert.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid date and time</source>
+        <translation>„%1“ ist kein gültiges Datum mit Uhrzeit</translation>
+    </message>
 </context>
 <context>
     <name>TMainDlg</name>

@@ -785,6 +785,10 @@ Figura como Viewer en
         <source>The current log is %1 now; nothing was changed in the log shown before.</source>
         <translation>El registro actual es ahora %1; no se ha cambiado nada en el registro que se mostraba antes.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid date and time</source>
+        <translation>«%1» no es una fecha y hora válidas</translation>
+    </message>
 </context>
 <context>
     <name>TMainDlg</name>

@@ -785,6 +785,10 @@ Elle est indiquée comme Viewer dans
         <source>The current log is %1 now; nothing was changed in the log shown before.</source>
         <translation>Le journal courant est maintenant %1&#xa0;; rien n’a été modifié dans le journal affiché auparavant.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid date and time</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une date et une heure valides</translation>
+    </message>
 </context>
 <context>
     <name>TMainDlg</name>

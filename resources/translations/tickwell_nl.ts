@@ -785,6 +785,10 @@ Hij staat als Viewer in
         <source>The current log is %1 now; nothing was changed in the log shown before.</source>
         <translation>Het huidige logboek is nu %1; in het eerder getoonde logboek is niets veranderd.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid date and time</source>
+        <translation>‘%1’ is geen geldige datum en tijd</translation>
+    </message>
 </context>
 <context>
     <name>TMainDlg</name>
