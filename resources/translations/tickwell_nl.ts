@@ -97,6 +97,7 @@
     </message>
     <message>
         <source>the session&apos;s start</source>
+        <extracomment>A part of the saved session, put in as %1 of the texts that say what is wrong with it (&quot;%1 is missing&quot;).</extracomment>
         <translation>het begin van de sessie</translation>
     </message>
     <message>
@@ -211,6 +212,7 @@
     <name>LogEdit</name>
     <message>
         <source>%1&apos;s session of %2</source>
+        <extracomment>%1: the user&apos;s name in quotes; %2: the start, as 1996-03-02 21:05. Put in as %1 of the refusals below.</extracomment>
         <translation>de sessie van %1 van %2</translation>
     </message>
     <message>
@@ -294,6 +296,7 @@
     <name>LogFiles</name>
     <message>
         <source>Log files (*.LOG)|*.LOG|All files (*.*)|*.*</source>
+        <extracomment>The file dialog&apos;s filters: a description, &quot;|&quot;, its patterns, &quot;|&quot;, and so on; only the descriptions are translated.</extracomment>
         <translation>Logbestanden (*.LOG)|*.LOG|Alle bestanden (*.*)|*.*</translation>
     </message>
     <message>
@@ -302,6 +305,7 @@
     </message>
     <message>
         <source>New</source>
+        <extracomment>The file dialog&apos;s button that makes the new log.</extracomment>
         <translation>Aanmaken</translation>
     </message>
     <message>
@@ -314,6 +318,7 @@
     </message>
     <message>
         <source>Remove</source>
+        <extracomment>The file dialog&apos;s button that removes the chosen log.</extracomment>
         <translation>Verwijderen</translation>
     </message>
     <message>

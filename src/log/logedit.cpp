@@ -39,6 +39,7 @@ std::string SessionText(const TLogEntry& entry) {
   std::string time = FormatIsoDateTime(entry.Started);
   time[10] = ' ';
   time.resize(16);
+  //: %1: the user's name in quotes; %2: the start, as 1996-03-02 21:05. Put in as %1 of the refusals below.
   return Said(QT_TRANSLATE_NOOP("LogEdit", "%1's session of %2"), {Quote(entry.Name), time});
 }
 

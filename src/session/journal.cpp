@@ -143,6 +143,7 @@ TJournalRead ReadJournalFile(const std::string& path, TDateTime now, const TRegi
   }
   if (!hasSection) return Unreadable(Said(QT_TRANSLATE_NOOP("Journal", "the file holds no session")));
 
+  //: A part of the saved session, put in as %1 of the texts that say what is wrong with it ("%1 is missing").
   if (!fields.Date("Start", Said(QT_TRANSLATE_NOOP("Journal", "the session's start")), journal.SessionStart))
     return Unreadable(fields.Problem());
   if (journal.SessionStart <= 0.0)

@@ -42,6 +42,7 @@ TFileDialogSetup TLogFileCommands::DialogSetup(const std::string& title, bool fi
   setup.Title = title;
   setup.FileName.clear();
   setup.InitialDir = HomeDir;
+  //: The file dialog's filters: a description, "|", its patterns, "|", and so on; only the descriptions are translated.
   setup.Filter = Said(QT_TRANSLATE_NOOP("LogFiles", "Log files (*.LOG)|*.LOG|All files (*.*)|*.*"));
   setup.DefaultExt = "LOG";
   setup.PathMustExist = true;
@@ -52,6 +53,7 @@ TFileDialogSetup TLogFileCommands::DialogSetup(const std::string& title, bool fi
 TFileDialogSetup TLogFileCommands::NewLogDialog() const {
   TFileDialogSetup setup = DialogSetup(Said(QT_TRANSLATE_NOOP("LogFiles", "Tickwell - New Log File")), false);
   setup.NewFile = true;
+  //: The file dialog's button that makes the new log.
   setup.AcceptLabel = Said(QT_TRANSLATE_NOOP("LogFiles", "New"));
   return setup;
 }
@@ -62,6 +64,7 @@ TFileDialogSetup TLogFileCommands::OpenLogDialog() const {
 
 TFileDialogSetup TLogFileCommands::RemoveLogDialog() const {
   TFileDialogSetup setup = DialogSetup(Said(QT_TRANSLATE_NOOP("LogFiles", "Tickwell - Remove Log File")), true);
+  //: The file dialog's button that removes the chosen log.
   setup.AcceptLabel = Said(QT_TRANSLATE_NOOP("LogFiles", "Remove"));
   return setup;
 }
