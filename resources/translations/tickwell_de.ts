@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>AutoRun</name>
+    <message>
+        <source>The Command Line file name or path is not correct. Please check this information.</source>
+        <translation>Der Dateiname oder Pfad der Befehlszeile ist nicht korrekt. Bitte überprüfen Sie diese Angabe.</translation>
+    </message>
+    <message>
+        <source>The Command Line file name is not an executable file. Please check this information.</source>
+        <translation>Der Dateiname der Befehlszeile ist keine ausführbare Datei. Bitte überprüfen Sie diese Angabe.</translation>
+    </message>
+    <message>
+        <source>Is it OK to leave the Working Directory blank?</source>
+        <translation>Darf das Arbeitsverzeichnis leer bleiben?</translation>
+    </message>
+    <message>
+        <source>The Working Directory is incomplete. Please check this information.</source>
+        <translation>Das Arbeitsverzeichnis ist unvollständig. Bitte überprüfen Sie diese Angabe.</translation>
+    </message>
+    <message>
+        <source>The Working Directory is not valid. Please check this information.</source>
+        <translation>Das Arbeitsverzeichnis ist ungültig. Bitte überprüfen Sie diese Angabe.</translation>
+    </message>
+</context>
+<context>
     <name>Clock</name>
     <message>
         <source>Tickwell - stopped</source>
@@ -133,6 +156,429 @@
     <message>
         <source>This Wayland desktop does not let Tickwell place its windows: the timer bar does not go where it was, it cannot be dragged, and Stay On Top does not keep it above other windows.</source>
         <translation>Diese Wayland-Arbeitsumgebung lässt Tickwell seine Fenster nicht platzieren: Die Timer-Leiste erscheint nicht dort, wo sie war, sie lässt sich nicht ziehen, und „Immer im Vordergrund“ hält sie nicht über anderen Fenstern.</translation>
+    </message>
+</context>
+<context>
+    <name>FileResult</name>
+    <message>
+        <source>read %1: %2</source>
+        <translation>Lesen von %1: %2</translation>
+    </message>
+    <message>
+        <source>write %1: %2</source>
+        <translation>Schreiben von %1: %2</translation>
+    </message>
+    <message>
+        <source>rename %1: %2</source>
+        <translation>Umbenennen von %1: %2</translation>
+    </message>
+    <message>
+        <source>remove %1: %2</source>
+        <translation>Entfernen von %1: %2</translation>
+    </message>
+    <message>
+        <source>open %1: %2</source>
+        <translation>Öffnen von %1: %2</translation>
+    </message>
+    <message>
+        <source>change to %1: %2</source>
+        <translation>Wechseln nach %1: %2</translation>
+    </message>
+    <message>
+        <source>lock %1: %2</source>
+        <translation>Sperren von %1: %2</translation>
+    </message>
+    <message>
+        <source>damaged session line</source>
+        <translation>beschädigte Sitzungszeile</translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>Journal</name>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 fehlt</translation>
+    </message>
+    <message>
+        <source>%1 reads %2, which is not a date</source>
+        <translation>%1 lautet %2, was kein Datum ist</translation>
+    </message>
+    <message>
+        <source>%1 reads %2, which is not a whole number</source>
+        <translation>%1 lautet %2, was keine ganze Zahl ist</translation>
+    </message>
+    <message>
+        <source>%1 reads %2, which is not between %3 and %4</source>
+        <translation>%1 lautet %2, was nicht zwischen %3 und %4 liegt</translation>
+    </message>
+    <message>
+        <source>the file holds no session</source>
+        <translation>die Datei enthält keine Sitzung</translation>
+    </message>
+    <message>
+        <source>the session&apos;s start</source>
+        <extracomment>A part of the saved session, put in as %1 of the texts that say what is wrong with it (&quot;%1 is missing&quot;).</extracomment>
+        <translation>der Beginn der Sitzung</translation>
+    </message>
+    <message>
+        <source>the session&apos;s start lies before the calendar&apos;s first day</source>
+        <translation>der Beginn der Sitzung liegt vor dem ersten Tag des Kalenders</translation>
+    </message>
+    <message>
+        <source>the session&apos;s start lies in the future</source>
+        <translation>der Beginn der Sitzung liegt in der Zukunft</translation>
+    </message>
+    <message>
+        <source>the time of timer %1</source>
+        <translation>die Zeit von Timer %1</translation>
+    </message>
+    <message>
+        <source>the running timer</source>
+        <translation>der laufende Timer</translation>
+    </message>
+    <message>
+        <source>the user name</source>
+        <translation>der Benutzername</translation>
+    </message>
+    <message>
+        <source>the log file</source>
+        <translation>die Protokolldatei</translation>
+    </message>
+    <message>
+        <source>the time it was saved</source>
+        <translation>der Zeitpunkt der Speicherung</translation>
+    </message>
+    <message>
+        <source>it was saved before the session began</source>
+        <translation>sie wurde gespeichert, bevor die Sitzung begann</translation>
+    </message>
+    <message>
+        <source>the time it was saved lies in the future</source>
+        <translation>der Zeitpunkt der Speicherung liegt in der Zukunft</translation>
+    </message>
+    <message>
+        <source>it names no log file</source>
+        <translation>sie nennt keine Protokolldatei</translation>
+    </message>
+    <message>
+        <source>the commit mark</source>
+        <translation>die Eintragsmarke</translation>
+    </message>
+    <message>
+        <source>Unable to remove %1</source>
+        <translation>%1 kann nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>A session saved by an earlier run could not be read: %1. Tickwell goes on without it.</source>
+        <translation>Eine bei einem früheren Programmlauf gespeicherte Sitzung konnte nicht gelesen werden: %1. Tickwell fährt ohne sie fort.</translation>
+    </message>
+    <message>
+        <source>Tickwell was not closed normally. The session that began on %1 at %2 has come back with %3 timed, but its log %4 cannot be found. The session is kept in %5 until it is logged or cleared: Update Log adds it to the current log %6; Clear drops it.</source>
+        <translation>Tickwell wurde nicht ordnungsgemäß beendet. Die Sitzung, die am %1 um %2 begann, ist mit %3 gemessener Zeit zurück, aber ihr Protokoll %4 ist nicht zu finden. Die Sitzung bleibt in %5, bis sie eingetragen oder verworfen wird: „Protokoll aktualisieren“ trägt sie in das aktuelle Protokoll %6 ein; „Leeren“ verwirft sie.</translation>
+    </message>
+    <message>
+        <source>Tickwell was not closed normally. The session that began on %1 at %2 has come back with %3 timed. Update Log adds it to the log; Clear drops it.</source>
+        <translation>Tickwell wurde nicht ordnungsgemäß beendet. Die Sitzung, die am %1 um %2 begann, ist mit %3 gemessener Zeit zurück. „Protokoll aktualisieren“ trägt sie ins Protokoll ein; „Leeren“ verwirft sie.</translation>
+    </message>
+    <message>
+        <source>The session could not be saved against a crash (%1). The timers go on counting.</source>
+        <translation>Die Sitzung konnte nicht gegen einen Absturz gesichert werden (%1). Die Timer zählen weiter.</translation>
+    </message>
+    <message>
+        <source>The saved session could not be removed (%1). Delete the file before the next start, or the session will be offered again.</source>
+        <translation>Die gespeicherte Sitzung konnte nicht entfernt werden (%1). Löschen Sie die Datei vor dem nächsten Start, sonst wird die Sitzung erneut angeboten.</translation>
+    </message>
+</context>
+<context>
+    <name>LogCycle</name>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>An error occurred writing %1</source>
+        <translation>Beim Schreiben von %1 ist ein Fehler aufgetreten</translation>
+    </message>
+    <message>
+        <source>%1 does not look like a Tickwell log. Replace it with a new log?</source>
+        <translation>%1 sieht nicht wie ein Tickwell-Protokoll aus. Durch ein neues Protokoll ersetzen?</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to overwrite it?</source>
+        <translation>%1 ist bereits vorhanden. Möchten Sie die Datei überschreiben?</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program. Nothing was written; try again in a moment.</source>
+        <translation>%1 wird von einem anderen Programm verwendet. Es wurde nichts geschrieben; versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>%1. The session is in the log already; the log&apos;s parameters were not saved.</source>
+        <translation>%1. Die Sitzung steht bereits im Protokoll; die Parameter des Protokolls wurden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be locked against other programs (%2). Nothing was written.</source>
+        <translation>%1 kann nicht gegen andere Programme gesperrt werden (%2). Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Too many Log File entries. Nothing was written; please open a new Log File. %1 holds %2 sessions and this one; a Log File takes %3.</source>
+        <translation>Zu viele Einträge in der Protokolldatei. Es wurde nichts geschrieben; bitte öffnen Sie eine neue Protokolldatei. %1 enthält %2 Sitzungen und diese; eine Protokolldatei fasst %3.</translation>
+    </message>
+    <message>
+        <source>Too many Log File entries. Nothing was written; please open a new Log File. %1 holds %2 sessions; a Log File takes %3.</source>
+        <translation>Zu viele Einträge in der Protokolldatei. Es wurde nichts geschrieben; bitte öffnen Sie eine neue Protokolldatei. %1 enthält %2 Sitzungen; eine Protokolldatei fasst %3.</translation>
+    </message>
+</context>
+<context>
+    <name>LogEdit</name>
+    <message>
+        <source>%1 does not look like a Tickwell log</source>
+        <translation>%1 sieht nicht wie ein Tickwell-Protokoll aus</translation>
+    </message>
+    <message>
+        <source>%1&apos;s session of %2</source>
+        <extracomment>%1: the user&apos;s name in quotes; %2: the start, as 1996-03-02 21:05. Put in as %1 of the refusals below.</extracomment>
+        <translation>die Sitzung von %1 vom %2</translation>
+    </message>
+    <message>
+        <source>the timers add up to more time than a session can hold</source>
+        <translation>die Timer ergeben zusammen mehr Zeit, als eine Sitzung fassen kann</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 ist nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>%1 is not the only one of its user at its start</source>
+        <translation>%1 ist nicht die einzige Sitzung dieses Benutzers mit diesem Beginn</translation>
+    </message>
+    <message>
+        <source>the log holds no %1</source>
+        <translation>das Protokoll enthält %1 nicht</translation>
+    </message>
+    <message>
+        <source>%1 has changed in the log since it was read</source>
+        <translation>%1 hat sich im Protokoll geändert, seit sie gelesen wurde</translation>
+    </message>
+    <message>
+        <source>the log already holds %1</source>
+        <translation>das Protokoll enthält %1 bereits</translation>
+    </message>
+    <message>
+        <source>%1 would not read back from the report as it is</source>
+        <translation>%1 ließe sich nicht so aus dem Bericht zurücklesen, wie sie ist</translation>
+    </message>
+    <message>
+        <source>%1 is full: no session can be added</source>
+        <translation>%1 ist voll: Es kann keine Sitzung hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>An error occurred writing %1</source>
+        <translation>Beim Schreiben von %1 ist ein Fehler aufgetreten</translation>
+    </message>
+    <message>
+        <source>the user name holds a control character</source>
+        <translation>der Benutzername enthält ein Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>a time is h:mm:ss, such as 1:05:00, not %1</source>
+        <translation>eine Zeit hat die Form h:mm:ss, etwa 1:05:00, nicht %1</translation>
+    </message>
+    <message>
+        <source>%1 is longer than a session can be</source>
+        <translation>%1 ist länger, als eine Sitzung sein kann</translation>
+    </message>
+    <message>
+        <source>the start is no date of the calendar</source>
+        <translation>der Beginn ist kein Datum des Kalenders</translation>
+    </message>
+    <message>
+        <source>the local clock skips the start %1 (a change of the time)</source>
+        <translation>die Ortszeit überspringt den Beginn %1 (eine Zeitumstellung)</translation>
+    </message>
+    <message>
+        <source>the log keeps two-digit years, so a session must start between %1 and %2</source>
+        <translation>das Protokoll führt zweistellige Jahreszahlen, daher muss eine Sitzung zwischen %1 und %2 beginnen</translation>
+    </message>
+    <message>
+        <source>a session has timers 1 to 4</source>
+        <translation>eine Sitzung hat die Timer 1 bis 4</translation>
+    </message>
+    <message>
+        <source>a timer&apos;s time is not below 0:00:00</source>
+        <translation>die Zeit eines Timers liegt nicht unter 0:00:00</translation>
+    </message>
+    <message>
+        <source>the correction names no session</source>
+        <translation>die Korrektur nennt keine Sitzung</translation>
+    </message>
+</context>
+<context>
+    <name>LogFiles</name>
+    <message>
+        <source>Log files (*.LOG)|*.LOG|All files (*.*)|*.*</source>
+        <extracomment>The file dialog&apos;s filters: a description, &quot;|&quot;, its patterns, &quot;|&quot;, and so on; only the descriptions are translated.</extracomment>
+        <translation>Protokolldateien (*.LOG)|*.LOG|Alle Dateien (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Tickwell - New Log File</source>
+        <translation>Tickwell – Neue Protokolldatei</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <extracomment>The file dialog&apos;s button that makes the new log.</extracomment>
+        <translation>Anlegen</translation>
+    </message>
+    <message>
+        <source>Tickwell - Open Log File</source>
+        <translation>Tickwell – Protokolldatei öffnen</translation>
+    </message>
+    <message>
+        <source>Tickwell - Remove Log File</source>
+        <translation>Tickwell – Protokolldatei entfernen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <extracomment>The file dialog&apos;s button that removes the chosen log.</extracomment>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>A timer session has not been saved. Would you like to Update the current log file?</source>
+        <translation>Eine Timer-Sitzung wurde nicht gespeichert. Möchten Sie die aktuelle Protokolldatei aktualisieren?</translation>
+    </message>
+    <message>
+        <source>An error occurred creating %1</source>
+        <translation>Beim Anlegen von %1 ist ein Fehler aufgetreten</translation>
+    </message>
+    <message>
+        <source>An error occurred opening %1</source>
+        <translation>Beim Öffnen von %1 ist ein Fehler aufgetreten</translation>
+    </message>
+    <message>
+        <source>Can not remove the active Log File.</source>
+        <translation>Die aktive Protokolldatei kann nicht entfernt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>LogLock</name>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a link; a lock file is never followed</source>
+        <translation>%1 ist ein Link; einer Sperrdatei wird nie gefolgt</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>cannot make %1 in %2: %3</source>
+        <translation>%1 kann in %2 nicht angelegt werden: %3</translation>
+    </message>
+    <message>
+        <source>%1 is held by a program that has not yet written its name</source>
+        <translation>%1 wird von einem Programm gehalten, das seinen Namen noch nicht eingetragen hat</translation>
+    </message>
+    <message>
+        <source>%1 is held by process %2 on host %3; if that program is no longer running, remove %4</source>
+        <translation>%1 wird von Prozess %2 auf Rechner %3 gehalten; läuft dieses Programm nicht mehr, entfernen Sie %4</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot lock %1: %2</source>
+        <translation>%1 kann nicht gesperrt werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is held by another program</source>
+        <translation>%1 wird von einem anderen Programm gehalten</translation>
+    </message>
+</context>
+<context>
+    <name>LogReader</name>
+    <message>
+        <source>%1, line %2: damaged session line</source>
+        <translation>%1, Zeile %2: beschädigte Sitzungszeile</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The Log File is almost full. Please open a new Log File.</source>
+        <translation>Die Protokolldatei ist fast voll. Bitte öffnen Sie eine neue Protokolldatei.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFile</name>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>%1 is a link that another user made in a shared folder; it is not followed</source>
+        <translation>%1 ist ein Link, den ein anderer Benutzer in einem gemeinsamen Ordner angelegt hat; ihm wird nicht gefolgt</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 ist schreibgeschützt</translation>
+    </message>
+</context>
+<context>
+    <name>Session</name>
+    <message>
+        <source>%1. The settings are neither read from it nor saved into it.</source>
+        <translation>%1. Die Einstellungen werden weder daraus gelesen noch darin gespeichert.</translation>
+    </message>
+    <message>
+        <source>The working directory %1 could not be made current: %2</source>
+        <translation>Das Arbeitsverzeichnis %1 konnte nicht zum aktuellen Verzeichnis gemacht werden: %2</translation>
+    </message>
+    <message>
+        <source>The program %1 could not be started: %2
+
+It is the log&apos;s Auto Run command line.</source>
+        <translation>Das Programm %1 konnte nicht gestartet werden: %2
+
+Es ist die Autostart-Befehlszeile des Protokolls.</translation>
+    </message>
+    <message>
+        <source>No program to show the log file was found:
+%1
+%2
+
+Name a text viewer as Viewer in the [Tickwell] section of
+%3</source>
+        <translation>Es wurde kein Programm gefunden, das die Protokolldatei anzeigt:
+%1
+%2
+
+Tragen Sie einen Textbetrachter als Viewer im Abschnitt [Tickwell] dieser Datei ein:
+%3</translation>
+    </message>
+    <message>
+        <source>The viewer %1 could not be started: %2
+
+It is named as Viewer in
+%3</source>
+        <translation>Der Betrachter %1 konnte nicht gestartet werden: %2
+
+Er ist als Viewer eingetragen in
+%3</translation>
+    </message>
+    <message>
+        <source>Some changes have not been saved. Would you like to Update the Log file?</source>
+        <translation>Einige Änderungen wurden nicht gespeichert. Möchten Sie die Protokolldatei aktualisieren?</translation>
     </message>
 </context>
 <context>
@@ -470,6 +916,10 @@
     <message>
         <source>The current log is %1 now; nothing was changed in the log shown before.</source>
         <translation>Das aktuelle Protokoll ist jetzt %1; im zuvor gezeigten Protokoll wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid date and time</source>
+        <translation>„%1“ ist kein gültiges Datum mit Uhrzeit</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>AutoRun</name>
+    <message>
+        <source>The Command Line file name or path is not correct. Please check this information.</source>
+        <translation>El nombre de archivo o la ruta de la línea de órdenes no es correcto. Comprueba estos datos.</translation>
+    </message>
+    <message>
+        <source>The Command Line file name is not an executable file. Please check this information.</source>
+        <translation>El archivo de la línea de órdenes no es un archivo ejecutable. Comprueba estos datos.</translation>
+    </message>
+    <message>
+        <source>Is it OK to leave the Working Directory blank?</source>
+        <translation>¿Quieres dejar vacío el directorio de trabajo?</translation>
+    </message>
+    <message>
+        <source>The Working Directory is incomplete. Please check this information.</source>
+        <translation>El directorio de trabajo está incompleto. Comprueba estos datos.</translation>
+    </message>
+    <message>
+        <source>The Working Directory is not valid. Please check this information.</source>
+        <translation>El directorio de trabajo no es válido. Comprueba estos datos.</translation>
+    </message>
+</context>
+<context>
     <name>Clock</name>
     <message>
         <source>Tickwell - stopped</source>
@@ -136,6 +159,429 @@
     </message>
 </context>
 <context>
+    <name>FileResult</name>
+    <message>
+        <source>read %1: %2</source>
+        <translation>leer %1: %2</translation>
+    </message>
+    <message>
+        <source>write %1: %2</source>
+        <translation>escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>rename %1: %2</source>
+        <translation>renombrar %1: %2</translation>
+    </message>
+    <message>
+        <source>remove %1: %2</source>
+        <translation>eliminar %1: %2</translation>
+    </message>
+    <message>
+        <source>open %1: %2</source>
+        <translation>abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>change to %1: %2</source>
+        <translation>cambiar a %1: %2</translation>
+    </message>
+    <message>
+        <source>lock %1: %2</source>
+        <translation>bloquear %1: %2</translation>
+    </message>
+    <message>
+        <source>damaged session line</source>
+        <translation>línea de sesión dañada</translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>No se puede escribir en %1</translation>
+    </message>
+</context>
+<context>
+    <name>Journal</name>
+    <message>
+        <source>%1 is missing</source>
+        <translation>falta %1</translation>
+    </message>
+    <message>
+        <source>%1 reads %2, which is not a date</source>
+        <translation>%1 es %2, que no es una fecha</translation>
+    </message>
+    <message>
+        <source>%1 reads %2, which is not a whole number</source>
+        <translation>%1 es %2, que no es un número entero</translation>
+    </message>
+    <message>
+        <source>%1 reads %2, which is not between %3 and %4</source>
+        <translation>%1 es %2, que no está entre %3 y %4</translation>
+    </message>
+    <message>
+        <source>the file holds no session</source>
+        <translation>el archivo no contiene ninguna sesión</translation>
+    </message>
+    <message>
+        <source>the session&apos;s start</source>
+        <extracomment>A part of the saved session, put in as %1 of the texts that say what is wrong with it (&quot;%1 is missing&quot;).</extracomment>
+        <translation>el inicio de la sesión</translation>
+    </message>
+    <message>
+        <source>the session&apos;s start lies before the calendar&apos;s first day</source>
+        <translation>el inicio de la sesión es anterior al primer día del calendario</translation>
+    </message>
+    <message>
+        <source>the session&apos;s start lies in the future</source>
+        <translation>el inicio de la sesión está en el futuro</translation>
+    </message>
+    <message>
+        <source>the time of timer %1</source>
+        <translation>el tiempo del cronómetro %1</translation>
+    </message>
+    <message>
+        <source>the running timer</source>
+        <translation>el cronómetro en marcha</translation>
+    </message>
+    <message>
+        <source>the user name</source>
+        <translation>el nombre de usuario</translation>
+    </message>
+    <message>
+        <source>the log file</source>
+        <translation>el archivo de registro</translation>
+    </message>
+    <message>
+        <source>the time it was saved</source>
+        <translation>la hora en que se guardó</translation>
+    </message>
+    <message>
+        <source>it was saved before the session began</source>
+        <translation>se guardó antes de que empezara la sesión</translation>
+    </message>
+    <message>
+        <source>the time it was saved lies in the future</source>
+        <translation>la hora en que se guardó está en el futuro</translation>
+    </message>
+    <message>
+        <source>it names no log file</source>
+        <translation>no indica ningún archivo de registro</translation>
+    </message>
+    <message>
+        <source>the commit mark</source>
+        <translation>la marca de anotación</translation>
+    </message>
+    <message>
+        <source>Unable to remove %1</source>
+        <translation>No se puede eliminar %1</translation>
+    </message>
+    <message>
+        <source>A session saved by an earlier run could not be read: %1. Tickwell goes on without it.</source>
+        <translation>No se ha podido leer una sesión guardada en una ejecución anterior: %1. Tickwell continúa sin ella.</translation>
+    </message>
+    <message>
+        <source>Tickwell was not closed normally. The session that began on %1 at %2 has come back with %3 timed, but its log %4 cannot be found. The session is kept in %5 until it is logged or cleared: Update Log adds it to the current log %6; Clear drops it.</source>
+        <translation>Tickwell no se cerró correctamente. La sesión que empezó el %1 a las %2 ha vuelto con %3 de tiempo cronometrado, pero no se encuentra su registro %4. La sesión se guarda en %5 hasta que se anote o se borre: «Actualizar registro» la añade al registro actual %6; «Borrar» la descarta.</translation>
+    </message>
+    <message>
+        <source>Tickwell was not closed normally. The session that began on %1 at %2 has come back with %3 timed. Update Log adds it to the log; Clear drops it.</source>
+        <translation>Tickwell no se cerró correctamente. La sesión que empezó el %1 a las %2 ha vuelto con %3 de tiempo cronometrado. «Actualizar registro» la añade al registro; «Borrar» la descarta.</translation>
+    </message>
+    <message>
+        <source>The session could not be saved against a crash (%1). The timers go on counting.</source>
+        <translation>No se ha podido guardar la sesión por si hay un fallo (%1). Los cronómetros siguen contando.</translation>
+    </message>
+    <message>
+        <source>The saved session could not be removed (%1). Delete the file before the next start, or the session will be offered again.</source>
+        <translation>No se ha podido eliminar la sesión guardada (%1). Borra el archivo antes del próximo inicio o la sesión se volverá a ofrecer.</translation>
+    </message>
+</context>
+<context>
+    <name>LogCycle</name>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1 no se puede leer</translation>
+    </message>
+    <message>
+        <source>An error occurred writing %1</source>
+        <translation>Se ha producido un error al escribir %1</translation>
+    </message>
+    <message>
+        <source>%1 does not look like a Tickwell log. Replace it with a new log?</source>
+        <translation>%1 no parece un registro de Tickwell. ¿Reemplazarlo por un registro nuevo?</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to overwrite it?</source>
+        <translation>%1 ya existe. ¿Quieres sobrescribirlo?</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program. Nothing was written; try again in a moment.</source>
+        <translation>%1 está en uso por otro programa. No se ha escrito nada; vuelve a intentarlo en un momento.</translation>
+    </message>
+    <message>
+        <source>%1. The session is in the log already; the log&apos;s parameters were not saved.</source>
+        <translation>%1. La sesión ya está en el registro; los parámetros del registro no se han guardado.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be locked against other programs (%2). Nothing was written.</source>
+        <translation>%1 no se puede bloquear frente a otros programas (%2). No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>Too many Log File entries. Nothing was written; please open a new Log File. %1 holds %2 sessions and this one; a Log File takes %3.</source>
+        <translation>Demasiadas entradas en el archivo de registro. No se ha escrito nada; abre un archivo de registro nuevo. %1 contiene %2 sesiones y esta; un archivo de registro admite %3.</translation>
+    </message>
+    <message>
+        <source>Too many Log File entries. Nothing was written; please open a new Log File. %1 holds %2 sessions; a Log File takes %3.</source>
+        <translation>Demasiadas entradas en el archivo de registro. No se ha escrito nada; abre un archivo de registro nuevo. %1 contiene %2 sesiones; un archivo de registro admite %3.</translation>
+    </message>
+</context>
+<context>
+    <name>LogEdit</name>
+    <message>
+        <source>%1 does not look like a Tickwell log</source>
+        <translation>%1 no parece un registro de Tickwell</translation>
+    </message>
+    <message>
+        <source>%1&apos;s session of %2</source>
+        <extracomment>%1: the user&apos;s name in quotes; %2: the start, as 1996-03-02 21:05. Put in as %1 of the refusals below.</extracomment>
+        <translation>la sesión de %1 del %2</translation>
+    </message>
+    <message>
+        <source>the timers add up to more time than a session can hold</source>
+        <translation>los cronómetros suman más tiempo del que cabe en una sesión</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 no existe</translation>
+    </message>
+    <message>
+        <source>%1 is not the only one of its user at its start</source>
+        <translation>%1 no es la única sesión de este usuario con ese inicio</translation>
+    </message>
+    <message>
+        <source>the log holds no %1</source>
+        <translation>el registro no contiene %1</translation>
+    </message>
+    <message>
+        <source>%1 has changed in the log since it was read</source>
+        <translation>%1 ha cambiado en el registro desde que se leyó</translation>
+    </message>
+    <message>
+        <source>the log already holds %1</source>
+        <translation>el registro ya contiene %1</translation>
+    </message>
+    <message>
+        <source>%1 would not read back from the report as it is</source>
+        <translation>%1 no se volvería a leer del informe tal como es</translation>
+    </message>
+    <message>
+        <source>%1 is full: no session can be added</source>
+        <translation>%1 está lleno: no se puede añadir ninguna sesión</translation>
+    </message>
+    <message>
+        <source>An error occurred writing %1</source>
+        <translation>Se ha producido un error al escribir %1</translation>
+    </message>
+    <message>
+        <source>the user name holds a control character</source>
+        <translation>el nombre de usuario contiene un carácter de control</translation>
+    </message>
+    <message>
+        <source>a time is h:mm:ss, such as 1:05:00, not %1</source>
+        <translation>un tiempo se escribe h:mm:ss, como 1:05:00, no %1</translation>
+    </message>
+    <message>
+        <source>%1 is longer than a session can be</source>
+        <translation>%1 es más de lo que puede durar una sesión</translation>
+    </message>
+    <message>
+        <source>the start is no date of the calendar</source>
+        <translation>el inicio no es una fecha del calendario</translation>
+    </message>
+    <message>
+        <source>the local clock skips the start %1 (a change of the time)</source>
+        <translation>el reloj local se salta el inicio %1 (un cambio de hora)</translation>
+    </message>
+    <message>
+        <source>the log keeps two-digit years, so a session must start between %1 and %2</source>
+        <translation>el registro guarda los años con dos cifras, así que una sesión debe empezar entre %1 y %2</translation>
+    </message>
+    <message>
+        <source>a session has timers 1 to 4</source>
+        <translation>una sesión tiene los cronómetros 1 a 4</translation>
+    </message>
+    <message>
+        <source>a timer&apos;s time is not below 0:00:00</source>
+        <translation>el tiempo de un cronómetro no es inferior a 0:00:00</translation>
+    </message>
+    <message>
+        <source>the correction names no session</source>
+        <translation>la corrección no indica ninguna sesión</translation>
+    </message>
+</context>
+<context>
+    <name>LogFiles</name>
+    <message>
+        <source>Log files (*.LOG)|*.LOG|All files (*.*)|*.*</source>
+        <extracomment>The file dialog&apos;s filters: a description, &quot;|&quot;, its patterns, &quot;|&quot;, and so on; only the descriptions are translated.</extracomment>
+        <translation>Archivos de registro (*.LOG)|*.LOG|Todos los archivos (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Tickwell - New Log File</source>
+        <translation>Tickwell – Nuevo archivo de registro</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <extracomment>The file dialog&apos;s button that makes the new log.</extracomment>
+        <translation>Crear</translation>
+    </message>
+    <message>
+        <source>Tickwell - Open Log File</source>
+        <translation>Tickwell – Abrir archivo de registro</translation>
+    </message>
+    <message>
+        <source>Tickwell - Remove Log File</source>
+        <translation>Tickwell – Eliminar archivo de registro</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <extracomment>The file dialog&apos;s button that removes the chosen log.</extracomment>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>A timer session has not been saved. Would you like to Update the current log file?</source>
+        <translation>No se ha guardado una sesión cronometrada. ¿Quieres actualizar el archivo de registro actual?</translation>
+    </message>
+    <message>
+        <source>An error occurred creating %1</source>
+        <translation>Se ha producido un error al crear %1</translation>
+    </message>
+    <message>
+        <source>An error occurred opening %1</source>
+        <translation>Se ha producido un error al abrir %1</translation>
+    </message>
+    <message>
+        <source>Can not remove the active Log File.</source>
+        <translation>No se puede eliminar el archivo de registro activo.</translation>
+    </message>
+</context>
+<context>
+    <name>LogLock</name>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>no se puede abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a link; a lock file is never followed</source>
+        <translation>%1 es un enlace; un archivo de bloqueo nunca se sigue</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>cannot make %1 in %2: %3</source>
+        <translation>no se puede crear %1 en %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 is held by a program that has not yet written its name</source>
+        <translation>%1 lo tiene un programa que aún no ha escrito su nombre</translation>
+    </message>
+    <message>
+        <source>%1 is held by process %2 on host %3; if that program is no longer running, remove %4</source>
+        <translation>%1 lo tiene el proceso %2 en el equipo %3; si ese programa ya no se está ejecutando, elimina %4</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot lock %1: %2</source>
+        <translation>no se puede bloquear %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is held by another program</source>
+        <translation>%1 lo tiene otro programa</translation>
+    </message>
+</context>
+<context>
+    <name>LogReader</name>
+    <message>
+        <source>%1, line %2: damaged session line</source>
+        <translation>%1, línea %2: línea de sesión dañada</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>The Log File is almost full. Please open a new Log File.</source>
+        <translation>El archivo de registro está casi lleno. Abre un archivo de registro nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFile</name>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>%1 is a link that another user made in a shared folder; it is not followed</source>
+        <translation>%1 es un enlace que otro usuario creó en una carpeta compartida; no se sigue</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 es de solo lectura</translation>
+    </message>
+</context>
+<context>
+    <name>Session</name>
+    <message>
+        <source>%1. The settings are neither read from it nor saved into it.</source>
+        <translation>%1. La configuración no se lee de él ni se guarda en él.</translation>
+    </message>
+    <message>
+        <source>The working directory %1 could not be made current: %2</source>
+        <translation>No se ha podido hacer del directorio de trabajo %1 el directorio actual: %2</translation>
+    </message>
+    <message>
+        <source>The program %1 could not be started: %2
+
+It is the log&apos;s Auto Run command line.</source>
+        <translation>No se ha podido iniciar el programa %1: %2
+
+Es la línea de órdenes de la ejecución automática del registro.</translation>
+    </message>
+    <message>
+        <source>No program to show the log file was found:
+%1
+%2
+
+Name a text viewer as Viewer in the [Tickwell] section of
+%3</source>
+        <translation>No se ha encontrado ningún programa para mostrar el archivo de registro:
+%1
+%2
+
+Indica un visor de texto como Viewer en la sección [Tickwell] de
+%3</translation>
+    </message>
+    <message>
+        <source>The viewer %1 could not be started: %2
+
+It is named as Viewer in
+%3</source>
+        <translation>No se ha podido iniciar el visor %1: %2
+
+Figura como Viewer en
+%3</translation>
+    </message>
+    <message>
+        <source>Some changes have not been saved. Would you like to Update the Log file?</source>
+        <translation>Algunos cambios no se han guardado. ¿Quieres actualizar el archivo de registro?</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>About Tickwell</source>
@@ -159,7 +605,7 @@
     </message>
     <message>
         <source>Free software under the &lt;a href=&quot;https://www.gnu.org/licenses/gpl-3.0.html&quot;&gt;GNU General Public License, version 3 or later&lt;/a&gt;. It comes with ABSOLUTELY NO WARRANTY.</source>
-        <translation>Software libre bajo la &lt;a href="https://www.gnu.org/licenses/gpl-3.0.html"&gt;Licencia Pública General de GNU, versión 3 o posterior&lt;/a&gt;. Se ofrece SIN NINGUNA GARANTÍA.</translation>
+        <translation>Software libre bajo la &lt;a href=&quot;https://www.gnu.org/licenses/gpl-3.0.html&quot;&gt;Licencia Pública General de GNU, versión 3 o posterior&lt;/a&gt;. Se ofrece SIN NINGUNA GARANTÍA.</translation>
     </message>
     <message>
         <source>Free software under the GNU General Public License, version 3 or later. It comes with ABSOLUTELY NO WARRANTY.</source>
@@ -470,6 +916,10 @@
     <message>
         <source>The current log is %1 now; nothing was changed in the log shown before.</source>
         <translation>El registro actual es ahora %1; no se ha cambiado nada en el registro que se mostraba antes.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid date and time</source>
+        <translation>«%1» no es una fecha y hora válidas</translation>
     </message>
 </context>
 <context>

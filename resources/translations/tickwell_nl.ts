@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl" sourcelanguage="en">
 <context>
+    <name>AutoRun</name>
+    <message>
+        <source>The Command Line file name or path is not correct. Please check this information.</source>
+        <translation>De bestandsnaam of het pad bij Opdrachtregel is niet juist. Controleer deze gegevens.</translation>
+    </message>
+    <message>
+        <source>The Command Line file name is not an executable file. Please check this information.</source>
+        <translation>Het bestand bij Opdrachtregel is geen uitvoerbaar bestand. Controleer deze gegevens.</translation>
+    </message>
+    <message>
+        <source>Is it OK to leave the Working Directory blank?</source>
+        <translation>Is het goed om de Werkmap leeg te laten?</translation>
+    </message>
+    <message>
+        <source>The Working Directory is incomplete. Please check this information.</source>
+        <translation>De Werkmap is onvolledig. Controleer deze gegevens.</translation>
+    </message>
+    <message>
+        <source>The Working Directory is not valid. Please check this information.</source>
+        <translation>De Werkmap is niet geldig. Controleer deze gegevens.</translation>
+    </message>
+</context>
+<context>
     <name>Clock</name>
     <message>
         <source>Tickwell - stopped</source>
@@ -133,6 +156,429 @@
     <message>
         <source>This Wayland desktop does not let Tickwell place its windows: the timer bar does not go where it was, it cannot be dragged, and Stay On Top does not keep it above other windows.</source>
         <translation>Dit Wayland-bureaublad laat Tickwell zijn vensters niet plaatsen: de timerbalk gaat niet naar de plek waar hij was, hij kan niet worden versleept, en ‘Altijd bovenop’ houdt hem niet boven andere vensters.</translation>
+    </message>
+</context>
+<context>
+    <name>FileResult</name>
+    <message>
+        <source>read %1: %2</source>
+        <translation>lezen van %1: %2</translation>
+    </message>
+    <message>
+        <source>write %1: %2</source>
+        <translation>schrijven van %1: %2</translation>
+    </message>
+    <message>
+        <source>rename %1: %2</source>
+        <translation>hernoemen van %1: %2</translation>
+    </message>
+    <message>
+        <source>remove %1: %2</source>
+        <translation>verwijderen van %1: %2</translation>
+    </message>
+    <message>
+        <source>open %1: %2</source>
+        <translation>openen van %1: %2</translation>
+    </message>
+    <message>
+        <source>change to %1: %2</source>
+        <translation>wisselen naar %1: %2</translation>
+    </message>
+    <message>
+        <source>lock %1: %2</source>
+        <translation>vergrendelen van %1: %2</translation>
+    </message>
+    <message>
+        <source>damaged session line</source>
+        <translation>beschadigde sessieregel</translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Kan niet schrijven naar %1</translation>
+    </message>
+</context>
+<context>
+    <name>Journal</name>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 ontbreekt</translation>
+    </message>
+    <message>
+        <source>%1 reads %2, which is not a date</source>
+        <translation>%1 luidt %2, wat geen datum is</translation>
+    </message>
+    <message>
+        <source>%1 reads %2, which is not a whole number</source>
+        <translation>%1 luidt %2, wat geen geheel getal is</translation>
+    </message>
+    <message>
+        <source>%1 reads %2, which is not between %3 and %4</source>
+        <translation>%1 luidt %2, wat niet tussen %3 en %4 ligt</translation>
+    </message>
+    <message>
+        <source>the file holds no session</source>
+        <translation>het bestand bevat geen sessie</translation>
+    </message>
+    <message>
+        <source>the session&apos;s start</source>
+        <extracomment>A part of the saved session, put in as %1 of the texts that say what is wrong with it (&quot;%1 is missing&quot;).</extracomment>
+        <translation>het begin van de sessie</translation>
+    </message>
+    <message>
+        <source>the session&apos;s start lies before the calendar&apos;s first day</source>
+        <translation>het begin van de sessie ligt vóór de eerste dag van de kalender</translation>
+    </message>
+    <message>
+        <source>the session&apos;s start lies in the future</source>
+        <translation>het begin van de sessie ligt in de toekomst</translation>
+    </message>
+    <message>
+        <source>the time of timer %1</source>
+        <translation>de tijd van timer %1</translation>
+    </message>
+    <message>
+        <source>the running timer</source>
+        <translation>de lopende timer</translation>
+    </message>
+    <message>
+        <source>the user name</source>
+        <translation>de gebruikersnaam</translation>
+    </message>
+    <message>
+        <source>the log file</source>
+        <translation>het logbestand</translation>
+    </message>
+    <message>
+        <source>the time it was saved</source>
+        <translation>het tijdstip van opslaan</translation>
+    </message>
+    <message>
+        <source>it was saved before the session began</source>
+        <translation>ze is opgeslagen voordat de sessie begon</translation>
+    </message>
+    <message>
+        <source>the time it was saved lies in the future</source>
+        <translation>het tijdstip van opslaan ligt in de toekomst</translation>
+    </message>
+    <message>
+        <source>it names no log file</source>
+        <translation>ze noemt geen logbestand</translation>
+    </message>
+    <message>
+        <source>the commit mark</source>
+        <translation>de vastleggingsmarkering</translation>
+    </message>
+    <message>
+        <source>Unable to remove %1</source>
+        <translation>Kan %1 niet verwijderen</translation>
+    </message>
+    <message>
+        <source>A session saved by an earlier run could not be read: %1. Tickwell goes on without it.</source>
+        <translation>Een sessie die bij een eerdere start is opgeslagen, kon niet worden gelezen: %1. Tickwell gaat zonder die sessie verder.</translation>
+    </message>
+    <message>
+        <source>Tickwell was not closed normally. The session that began on %1 at %2 has come back with %3 timed, but its log %4 cannot be found. The session is kept in %5 until it is logged or cleared: Update Log adds it to the current log %6; Clear drops it.</source>
+        <translation>Tickwell is niet normaal afgesloten. De sessie die op %1 om %2 begon, is terug met %3 gemeten tijd, maar het logboek %4 is niet te vinden. De sessie blijft bewaard in %5 tot ze is vastgelegd of gewist: ‘Logboek bijwerken’ voegt haar toe aan het huidige logboek %6; ‘Wissen’ verwijdert haar.</translation>
+    </message>
+    <message>
+        <source>Tickwell was not closed normally. The session that began on %1 at %2 has come back with %3 timed. Update Log adds it to the log; Clear drops it.</source>
+        <translation>Tickwell is niet normaal afgesloten. De sessie die op %1 om %2 begon, is terug met %3 gemeten tijd. ‘Logboek bijwerken’ voegt haar toe aan het logboek; ‘Wissen’ verwijdert haar.</translation>
+    </message>
+    <message>
+        <source>The session could not be saved against a crash (%1). The timers go on counting.</source>
+        <translation>De sessie kon niet worden veiliggesteld tegen een crash (%1). De timers tellen door.</translation>
+    </message>
+    <message>
+        <source>The saved session could not be removed (%1). Delete the file before the next start, or the session will be offered again.</source>
+        <translation>De opgeslagen sessie kon niet worden verwijderd (%1). Verwijder het bestand vóór de volgende start, anders wordt de sessie opnieuw aangeboden.</translation>
+    </message>
+</context>
+<context>
+    <name>LogCycle</name>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1 kan niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>An error occurred writing %1</source>
+        <translation>Er is een fout opgetreden bij het schrijven van %1</translation>
+    </message>
+    <message>
+        <source>%1 does not look like a Tickwell log. Replace it with a new log?</source>
+        <translation>%1 lijkt geen Tickwell-logboek. Vervangen door een nieuw logboek?</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to overwrite it?</source>
+        <translation>%1 bestaat al. Wil je het overschrijven?</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program. Nothing was written; try again in a moment.</source>
+        <translation>%1 wordt door een ander programma gebruikt. Er is niets geschreven; probeer het zo meteen opnieuw.</translation>
+    </message>
+    <message>
+        <source>%1. The session is in the log already; the log&apos;s parameters were not saved.</source>
+        <translation>%1. De sessie staat al in het logboek; de parameters van het logboek zijn niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be locked against other programs (%2). Nothing was written.</source>
+        <translation>%1 kan niet worden vergrendeld tegen andere programma’s (%2). Er is niets geschreven.</translation>
+    </message>
+    <message>
+        <source>Too many Log File entries. Nothing was written; please open a new Log File. %1 holds %2 sessions and this one; a Log File takes %3.</source>
+        <translation>Te veel items in het logbestand. Er is niets geschreven; open een nieuw logbestand. %1 bevat %2 sessies en deze; een logbestand bevat er hoogstens %3.</translation>
+    </message>
+    <message>
+        <source>Too many Log File entries. Nothing was written; please open a new Log File. %1 holds %2 sessions; a Log File takes %3.</source>
+        <translation>Te veel items in het logbestand. Er is niets geschreven; open een nieuw logbestand. %1 bevat %2 sessies; een logbestand bevat er hoogstens %3.</translation>
+    </message>
+</context>
+<context>
+    <name>LogEdit</name>
+    <message>
+        <source>%1 does not look like a Tickwell log</source>
+        <translation>%1 lijkt geen Tickwell-logboek</translation>
+    </message>
+    <message>
+        <source>%1&apos;s session of %2</source>
+        <extracomment>%1: the user&apos;s name in quotes; %2: the start, as 1996-03-02 21:05. Put in as %1 of the refusals below.</extracomment>
+        <translation>de sessie van %1 van %2</translation>
+    </message>
+    <message>
+        <source>the timers add up to more time than a session can hold</source>
+        <translation>de timers tellen op tot meer tijd dan een sessie kan bevatten</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 bestaat niet</translation>
+    </message>
+    <message>
+        <source>%1 is not the only one of its user at its start</source>
+        <translation>%1 is niet de enige sessie van deze gebruiker met dit begin</translation>
+    </message>
+    <message>
+        <source>the log holds no %1</source>
+        <translation>het logboek bevat %1 niet</translation>
+    </message>
+    <message>
+        <source>%1 has changed in the log since it was read</source>
+        <translation>%1 is in het logboek veranderd sinds ze is gelezen</translation>
+    </message>
+    <message>
+        <source>the log already holds %1</source>
+        <translation>het logboek bevat %1 al</translation>
+    </message>
+    <message>
+        <source>%1 would not read back from the report as it is</source>
+        <translation>%1 zou niet zo uit het rapport worden teruggelezen als ze is</translation>
+    </message>
+    <message>
+        <source>%1 is full: no session can be added</source>
+        <translation>%1 is vol: er kan geen sessie worden toegevoegd</translation>
+    </message>
+    <message>
+        <source>An error occurred writing %1</source>
+        <translation>Er is een fout opgetreden bij het schrijven van %1</translation>
+    </message>
+    <message>
+        <source>the user name holds a control character</source>
+        <translation>de gebruikersnaam bevat een stuurteken</translation>
+    </message>
+    <message>
+        <source>a time is h:mm:ss, such as 1:05:00, not %1</source>
+        <translation>een tijd is h:mm:ss, zoals 1:05:00, niet %1</translation>
+    </message>
+    <message>
+        <source>%1 is longer than a session can be</source>
+        <translation>%1 is langer dan een sessie kan zijn</translation>
+    </message>
+    <message>
+        <source>the start is no date of the calendar</source>
+        <translation>het begin is geen datum van de kalender</translation>
+    </message>
+    <message>
+        <source>the local clock skips the start %1 (a change of the time)</source>
+        <translation>de lokale klok slaat het begin %1 over (een verzetting van de klok)</translation>
+    </message>
+    <message>
+        <source>the log keeps two-digit years, so a session must start between %1 and %2</source>
+        <translation>het logboek houdt jaren met twee cijfers bij, dus een sessie moet tussen %1 en %2 beginnen</translation>
+    </message>
+    <message>
+        <source>a session has timers 1 to 4</source>
+        <translation>een sessie heeft timers 1 t/m 4</translation>
+    </message>
+    <message>
+        <source>a timer&apos;s time is not below 0:00:00</source>
+        <translation>de tijd van een timer ligt niet onder 0:00:00</translation>
+    </message>
+    <message>
+        <source>the correction names no session</source>
+        <translation>de correctie noemt geen sessie</translation>
+    </message>
+</context>
+<context>
+    <name>LogFiles</name>
+    <message>
+        <source>Log files (*.LOG)|*.LOG|All files (*.*)|*.*</source>
+        <extracomment>The file dialog&apos;s filters: a description, &quot;|&quot;, its patterns, &quot;|&quot;, and so on; only the descriptions are translated.</extracomment>
+        <translation>Logbestanden (*.LOG)|*.LOG|Alle bestanden (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Tickwell - New Log File</source>
+        <translation>Tickwell – Nieuw logbestand</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <extracomment>The file dialog&apos;s button that makes the new log.</extracomment>
+        <translation>Aanmaken</translation>
+    </message>
+    <message>
+        <source>Tickwell - Open Log File</source>
+        <translation>Tickwell – Logbestand openen</translation>
+    </message>
+    <message>
+        <source>Tickwell - Remove Log File</source>
+        <translation>Tickwell – Logbestand verwijderen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <extracomment>The file dialog&apos;s button that removes the chosen log.</extracomment>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>A timer session has not been saved. Would you like to Update the current log file?</source>
+        <translation>Een timersessie is niet opgeslagen. Wil je het huidige logbestand bijwerken?</translation>
+    </message>
+    <message>
+        <source>An error occurred creating %1</source>
+        <translation>Er is een fout opgetreden bij het aanmaken van %1</translation>
+    </message>
+    <message>
+        <source>An error occurred opening %1</source>
+        <translation>Er is een fout opgetreden bij het openen van %1</translation>
+    </message>
+    <message>
+        <source>Can not remove the active Log File.</source>
+        <translation>Het actieve logbestand kan niet worden verwijderd.</translation>
+    </message>
+</context>
+<context>
+    <name>LogLock</name>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>kan %1 niet openen: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a link; a lock file is never followed</source>
+        <translation>%1 is een koppeling; een vergrendelbestand wordt nooit gevolgd</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>cannot make %1 in %2: %3</source>
+        <translation>kan %1 niet aanmaken in %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 is held by a program that has not yet written its name</source>
+        <translation>%1 wordt vastgehouden door een programma dat zijn naam nog niet heeft geschreven</translation>
+    </message>
+    <message>
+        <source>%1 is held by process %2 on host %3; if that program is no longer running, remove %4</source>
+        <translation>%1 wordt vastgehouden door proces %2 op host %3; draait dat programma niet meer, verwijder dan %4</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>kan %1 niet schrijven: %2</translation>
+    </message>
+    <message>
+        <source>cannot lock %1: %2</source>
+        <translation>kan %1 niet vergrendelen: %2</translation>
+    </message>
+    <message>
+        <source>%1 is held by another program</source>
+        <translation>%1 wordt vastgehouden door een ander programma</translation>
+    </message>
+</context>
+<context>
+    <name>LogReader</name>
+    <message>
+        <source>%1, line %2: damaged session line</source>
+        <translation>%1, regel %2: beschadigde sessieregel</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Kan %1 niet lezen: %2</translation>
+    </message>
+    <message>
+        <source>The Log File is almost full. Please open a new Log File.</source>
+        <translation>Het logbestand is bijna vol. Open een nieuw logbestand.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFile</name>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>%1 is a link that another user made in a shared folder; it is not followed</source>
+        <translation>%1 is een koppeling die een andere gebruiker in een gedeelde map heeft gemaakt; ze wordt niet gevolgd</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 is alleen-lezen</translation>
+    </message>
+</context>
+<context>
+    <name>Session</name>
+    <message>
+        <source>%1. The settings are neither read from it nor saved into it.</source>
+        <translation>%1. De instellingen worden er niet uit gelezen en er niet in opgeslagen.</translation>
+    </message>
+    <message>
+        <source>The working directory %1 could not be made current: %2</source>
+        <translation>De werkmap %1 kon niet de huidige map worden: %2</translation>
+    </message>
+    <message>
+        <source>The program %1 could not be started: %2
+
+It is the log&apos;s Auto Run command line.</source>
+        <translation>Het programma %1 kon niet worden gestart: %2
+
+Het is de opdrachtregel bij Automatisch starten van het logboek.</translation>
+    </message>
+    <message>
+        <source>No program to show the log file was found:
+%1
+%2
+
+Name a text viewer as Viewer in the [Tickwell] section of
+%3</source>
+        <translation>Er is geen programma gevonden om het logbestand te tonen:
+%1
+%2
+
+Geef een tekstviewer op als Viewer in de sectie [Tickwell] van
+%3</translation>
+    </message>
+    <message>
+        <source>The viewer %1 could not be started: %2
+
+It is named as Viewer in
+%3</source>
+        <translation>De viewer %1 kon niet worden gestart: %2
+
+Hij staat als Viewer in
+%3</translation>
+    </message>
+    <message>
+        <source>Some changes have not been saved. Would you like to Update the Log file?</source>
+        <translation>Sommige wijzigingen zijn niet opgeslagen. Wil je het logbestand bijwerken?</translation>
     </message>
 </context>
 <context>
@@ -470,6 +916,10 @@
     <message>
         <source>The current log is %1 now; nothing was changed in the log shown before.</source>
         <translation>Het huidige logboek is nu %1; in het eerder getoonde logboek is niets veranderd.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid date and time</source>
+        <translation>‘%1’ is geen geldige datum en tijd</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "log/logcycle.h"
+#include "platform/coretexts.h"
 #include "platform/inifile.h"
 #include "platform/loglock.h"
 #include "platform/paths.h"
@@ -55,12 +56,14 @@ TFileResult WriteConnectionChoice(const std::string& logPath, const TConnectionC
   // An update of the log rewrites the same file from what it read before.
   const TLogLock lock(logPath, lockWaitMs);
   const std::string fileName = ParamFileOf(logPath, true);
-  if (lock.FolderNotWritable()) return TFileResult::Refused("write", fileName, "Unable to write to " + fileName);
+  if (lock.FolderNotWritable()) return TFileResult::Refused("write", fileName, UnableToWriteText(fileName));
   if (std::string why = LockRefusal(logPath, lock); !why.empty())
     return TFileResult::Refused("lock", logPath, std::move(why));
   // Its other keys would be lost.
   if (!CanReadFile(fileName))
-    return TFileResult::Refused("read", fileName, ExtractFileName(fileName) + " cannot be read");
+    return TFileResult::Refused(
+        "read", fileName,
+        CoreText("LogCycle", QT_TRANSLATE_NOOP("LogCycle", "%1 cannot be read"), ExtractFileName(fileName)));
   const TConnectionChoice bounded = choice.Bounded();
   TIniFile ini(fileName);
   const bool hasSection = ini.ValueExists(Section, "Connections") || ini.ValueExists(Section, "AnyMetered");

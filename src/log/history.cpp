@@ -8,6 +8,7 @@
 
 #include "log/logcycle.h"
 #include "log/logreader.h"
+#include "platform/coretexts.h"
 #include "platform/format.h"
 #include "platform/paths.h"
 #include "platform/regional.h"
@@ -207,7 +208,10 @@ TLogHistory ReadLogHistory(const std::string& path, const TFeeSchedule& fees, co
   TReadContext read{notes, regional, currentYear};
   history.Error = ReadLog(path, *history.Table, history.Count, read);
   if (history.Error && !read.Heading)
-    history.Error = TFileResult::Refused("read", path, ExtractFileName(path) + " does not look like a Tickwell log");
+    history.Error =
+        TFileResult::Refused("read", path,
+                             CoreText("LogEdit", QT_TRANSLATE_NOOP("LogEdit", "%1 does not look like a Tickwell log"),
+                                      ExtractFileName(path)));
   // A log of more sessions than the table takes keeps those read, and says so.
   if (history.Error && read.Beyond > 0)
     history.Error = TFileResult::Refused("read", path, LogFullText(path, history.Count + read.Beyond, false));

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "log/logreader.h"
+#include "platform/coretexts.h"
 #include "platform/datetime.h"
 #include "platform/loglock.h"
 #include "platform/paths.h"
@@ -16,6 +17,15 @@ namespace {
 
 // Texts of these boxes that are built from a file name are cut to this.
 constexpr int MaxMessageChars = 79;
+
+std::string Said(const char* source, std::initializer_list<std::string> arguments = {}) {
+  return CoreText("LogCycle", source, arguments);
+}
+
+// A message around the file name of path, cut to MaxMessageChars.
+std::string AboutFile(const char* source, const std::string& path) {
+  return CoreTextFitName("LogCycle", source, ExtractFileName(path), MaxMessageChars);
+}
 
 TEntryTable& Table(TOpenLog& state) {
   if (!state.EntryTable) state.EntryTable = std::make_unique<TEntryTable>();
@@ -45,7 +55,7 @@ TCycleOutcome Stopped(TUpdateFailure why, std::string message = {}) { return {fa
 // The report could not replace the log; the old report stays.
 TCycleOutcome ReportNotWritten(const std::string& path) {
   return Stopped(TUpdateFailure::ReportNotWritten,
-                 FitName("An error occurred writing ", ExtractFileName(path), "", MaxMessageChars));
+                 AboutFile(QT_TRANSLATE_NOOP("LogCycle", "An error occurred writing %1"), path));
 }
 
 // The one place where the failures of the log cycle are noted for the user,
@@ -90,9 +100,8 @@ TCycleOutcome RewriteLog(const TLogFiles& files, TLogContext& context) {
     if (const TFileResult readBack = ReadLog(file, table, state.EntryCount, read); !readBack)
       return Stopped(TUpdateFailure::NothingWritten, readBack.Message());
     if (!read.Heading && !IsBlankFile(file) &&
-        !context.Notes.AskDefaultNo(FitName("", ExtractFileName(path),
-                                            " does not look like a Tickwell log. Replace it with a new log?",
-                                            MaxMessageChars))) {
+        !context.Notes.AskDefaultNo(AboutFile(
+            QT_TRANSLATE_NOOP("LogCycle", "%1 does not look like a Tickwell log. Replace it with a new log?"), path))) {
       return Stopped(TUpdateFailure::NothingWritten);
     }
     form = read.Form;
@@ -121,7 +130,7 @@ TCycleOutcome RewriteLog(const TLogFiles& files, TLogContext& context) {
   if (!written.Params) {
     // The report holds the session already; only its parameter file is
     // behind. The user is told so, lest the session be added again.
-    return {true, TUpdateFailure::None, written.Params.Message() + ". " + SessionLoggedParamsNotSaved};
+    return {true, TUpdateFailure::None, SessionLoggedParamsNotSaved(written.Params.Message())};
   }
   return {};
 }
@@ -130,9 +139,8 @@ TCycleOutcome MakeLog(const std::string& path, TLogContext& context) {
   const TLogFiles files = FindLogFiles(path);
   const TFileTarget& target = files.Log;
   if (std::string why = files.Refusal(); !why.empty()) return Stopped(TUpdateFailure::NothingWritten, std::move(why));
-  if (target.Exists &&
-      !context.Notes.AskDefaultNo(
-          FitName("", ExtractFileName(path), " already exists. Do you want to overwrite it?", MaxMessageChars))) {
+  if (target.Exists && !context.Notes.AskDefaultNo(AboutFile(
+                           QT_TRANSLATE_NOOP("LogCycle", "%1 already exists. Do you want to overwrite it?"), path))) {
     return {};
   }
   // Taken once the question is answered, so that no other program waits on it.
@@ -156,7 +164,15 @@ TCycleOutcome MakeLog(const std::string& path, TLogContext& context) {
 }  // namespace
 
 std::string LogInUseText(const std::string& path) {
-  return ExtractFileName(path) + " is in use by another program. Nothing was written; try again in a moment.";
+  return Said(
+      QT_TRANSLATE_NOOP("LogCycle", "%1 is in use by another program. Nothing was written; try again in a moment."),
+      {ExtractFileName(path)});
+}
+
+std::string SessionLoggedParamsNotSaved(const std::string& paramsError) {
+  return Said(
+      QT_TRANSLATE_NOOP("LogCycle", "%1. The session is in the log already; the log's parameters were not saved."),
+      {paramsError});
 }
 
 TLogFiles FindLogFiles(const std::string& path) {
@@ -173,7 +189,8 @@ std::string TLogFiles::Refusal() const {
   const std::string paramName = ExtractFileName(ParamFileName(Log.Path));
   why = RefusalText(Params, paramName);
   if (!why.empty()) return why;
-  if (Params.Exists && !CanReadFile(Params.Path)) return paramName + " cannot be read";
+  if (Params.Exists && !CanReadFile(Params.Path))
+    return Said(QT_TRANSLATE_NOOP("LogCycle", "%1 cannot be read"), {paramName});
   return {};
 }
 
@@ -197,13 +214,26 @@ TLogFiles TLogFiles::Now() const {
 std::string LockRefusal(const std::string& path, const TLogLock& lock) {
   if (lock.Held()) return {};
   if (lock.Busy()) return lock.Holder().empty() ? LogInUseText(path) : LogInUseText(path) + " (" + lock.Holder() + ")";
-  return ExtractFileName(path) + " cannot be locked against other programs (" + lock.Why() + "). Nothing was written.";
+  return Said(QT_TRANSLATE_NOOP("LogCycle", "%1 cannot be locked against other programs (%2). Nothing was written."),
+              {ExtractFileName(path), lock.Why()});
 }
 
 std::string LogFullText(const std::string& path, int sessions, bool withSession) {
-  return "Too many Log File entries. Nothing was written; please open a new Log File. " + ExtractFileName(path) +
-         " holds " + std::to_string(sessions) + " sessions" + (withSession ? " and this one" : "") +
-         "; a Log File takes " + std::to_string(MaxLogEntries) + ".";
+  const std::string name = ExtractFileName(path);
+  const std::string held = std::to_string(sessions);
+  const std::string most = std::to_string(MaxLogEntries);
+  if (withSession) {
+    return Said(
+        QT_TRANSLATE_NOOP("LogCycle",
+                          "Too many Log File entries. Nothing was written; please open a new Log File. %1 holds "
+                          "%2 sessions and this one; a Log File takes %3."),
+        {name, held, most});
+  }
+  return Said(
+      QT_TRANSLATE_NOOP("LogCycle",
+                        "Too many Log File entries. Nothing was written; please open a new Log File. %1 holds %2 "
+                        "sessions; a Log File takes %3."),
+      {name, held, most});
 }
 
 bool UpdateLog(const std::string& path, TLogContext& context, TUpdateFailure* failure) {

@@ -139,10 +139,9 @@ bool LoadLogParams(const std::string& path, TLogContext& context);
 // The same into state, with the windows of host (nullptr: none).
 bool LoadLogParams(const std::string& path, TOpenLog& state, ILogHost* host);
 
-// What follows the parameter file's write error when the report holds the
+// The parameter file's write error paramsError, and that the report holds the
 // session already.
-inline constexpr char SessionLoggedParamsNotSaved[] =
-    "The session is in the log already; the log's parameters were not saved.";
+std::string SessionLoggedParamsNotSaved(const std::string& paramsError);
 
 // What a write of the log at path says when another program holds its lock
 // past the wait.

@@ -8,6 +8,7 @@
 
 #include "log/logreader.h"
 #include "log/logwriter.h"
+#include "platform/coretexts.h"
 #include "platform/loglock.h"
 #include "platform/paths.h"
 #include "platform/savefile.h"
@@ -17,6 +18,15 @@ namespace {
 
 // Texts built from a file name are cut to this, as the update's are.
 constexpr int MaxMessageChars = 79;
+
+std::string Said(const char* source, std::initializer_list<std::string> arguments = {}) {
+  return CoreText("LogEdit", source, arguments);
+}
+
+// A refusal around the file name of path, cut as the update's are.
+std::string AboutFile(const char* source, const std::string& path) {
+  return CoreTextFitName("LogEdit", source, ExtractFileName(path), MaxMessageChars);
+}
 
 std::int64_t MinuteOf(TDateTime value) { return std::llround(value * 1440.0); }
 
@@ -29,7 +39,8 @@ std::string SessionText(const TLogEntry& entry) {
   std::string time = FormatIsoDateTime(entry.Started);
   time[10] = ' ';
   time.resize(16);
-  return Quote(entry.Name) + "'s session of " + time;
+  //: %1: the user's name in quotes; %2: the start, as 1996-03-02 21:05. Put in as %1 of the refusals below.
+  return Said(QT_TRANSLATE_NOOP("LogEdit", "%1's session of %2"), {Quote(entry.Name), time});
 }
 
 TEditResult Refused(std::string message) { return {TEditStatus::Refused, std::move(message), {}}; }
@@ -70,7 +81,9 @@ std::optional<TLogEntry> Totalled(TLogEntry entry) {
 
 TChecked<TSessionEdit> Edit(std::optional<TLogEntry> before, TLogEntry after) {
   std::optional<TLogEntry> totalled = Totalled(std::move(after));
-  if (!totalled) return TChecked<TSessionEdit>::Refused("the timers add up to more time than a session can hold");
+  if (!totalled)
+    return TChecked<TSessionEdit>::Refused(
+        Said(QT_TRANSLATE_NOOP("LogEdit", "the timers add up to more time than a session can hold")));
   return TSessionEdit{std::move(before), std::move(totalled)};
 }
 
@@ -85,14 +98,14 @@ class TLogEditor {
     if (std::string why = LockRefusal(Path_, lock); !why.empty()) return Refused(std::move(why));
     const TFileTarget target = ResolveFile(Path_);
     if (std::string why = LogRefusal(Path_, target); !why.empty()) return Refused(std::move(why));
-    if (!target.Exists) return Refused(FitName("", ExtractFileName(Path_), " does not exist", MaxMessageChars));
+    if (!target.Exists) return Refused(AboutFile(QT_TRANSLATE_NOOP("LogEdit", "%1 does not exist"), Path_));
     const int year = CurrentYear(Context_.Clock);
     TNotes notes;
     TReadContext read{notes, Context_.Regional, year};
     if (const TFileResult readBack = ReadLog(target.Path, *Table_, Count_, read); !readBack)
       return Refused(readBack.Message());
     if (!read.Heading)
-      return Refused(FitName("", ExtractFileName(Path_), " does not look like a Tickwell log", MaxMessageChars));
+      return Refused(AboutFile(QT_TRANSLATE_NOOP("LogEdit", "%1 does not look like a Tickwell log"), Path_));
     // A log of more sessions than the table takes is never written back cut.
     if (read.Beyond > 0) return Refused(LogFullText(Path_, Count_ + read.Beyond, false));
 
@@ -100,16 +113,18 @@ class TLogEditor {
     if (Edit_.Before) {
       const std::vector<int> named = Named(*Table_, Count_, *Edit_.Before);
       if (named.size() > 1)
-        return Refused(SessionText(*Edit_.Before) + " is not the only one of its user at its start");
+        return Refused(Said(QT_TRANSLATE_NOOP("LogEdit", "%1 is not the only one of its user at its start"),
+                            {SessionText(*Edit_.Before)}));
       if (named.empty()) {
         if (Edit_.After && IsLogged(*Edit_.After)) return AlreadyDone();
-        return Refused("the log holds no " + SessionText(*Edit_.Before));
+        return Refused(Said(QT_TRANSLATE_NOOP("LogEdit", "the log holds no %1"), {SessionText(*Edit_.Before)}));
       }
       place = named.front();
       const TLogEntry& found = Entry(place);
       if (!SameLoggedSession(found, *Edit_.Before)) {
         if (Edit_.After && SameLoggedSession(found, *Edit_.After)) return AlreadyDone();
-        return Refused(SessionText(*Edit_.Before) + " has changed in the log since it was read");
+        return Refused(Said(QT_TRANSLATE_NOOP("LogEdit", "%1 has changed in the log since it was read"),
+                            {SessionText(*Edit_.Before)}));
       }
     }
     if (Edit_.After) {
@@ -117,12 +132,13 @@ class TLogEditor {
       const std::vector<int> named = Named(*Table_, Count_, after, place);
       if (!named.empty()) {
         if (!Edit_.Before && SameLoggedSession(Entry(named.front()), after)) return AlreadyDone();
-        return Refused("the log already holds " + SessionText(after));
+        return Refused(Said(QT_TRANSLATE_NOOP("LogEdit", "the log already holds %1"), {SessionText(after)}));
       }
       if (!ReadsBack(after, read.Form, year))
-        return Refused(SessionText(after) + " would not read back from the report as it is");
+        return Refused(Said(QT_TRANSLATE_NOOP("LogEdit", "%1 would not read back from the report as it is"),
+                            {SessionText(after)}));
       if (place < 0 && Count_ >= MaxLogEntries)
-        return Refused(FitName("", ExtractFileName(Path_), " is full: no session can be added", MaxMessageChars));
+        return Refused(AboutFile(QT_TRANSLATE_NOOP("LogEdit", "%1 is full: no session can be added"), Path_));
     }
     Apply(place);
     return Write(target.Path, read.Form);
@@ -156,9 +172,8 @@ class TLogEditor {
     const TLogSnapshot snapshot{Context_.State.Params, Context_.State.ByDate};
     const TLogWrite written = WriteLog(file, *Table_, Count_, snapshot, form);
     if (!written.Report) {
-      return {TEditStatus::NotWritten,
-              FitName("An error occurred writing ", ExtractFileName(Path_), "", MaxMessageChars),
-              {}};
+      return {
+          TEditStatus::NotWritten, AboutFile(QT_TRANSLATE_NOOP("LogEdit", "An error occurred writing %1"), Path_), {}};
     }
     // The report holds the correction; only its parameter file may be behind.
     return {TEditStatus::Done, written.Params.Message(), Edit_.Inverse()};
@@ -176,15 +191,18 @@ class TLogEditor {
 TChecked<std::string> SessionUserName(std::string_view text) {
   for (const char c : text) {
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
-      return TChecked<std::string>::Refused("the user name holds a control character");
+      return TChecked<std::string>::Refused(
+          Said(QT_TRANSLATE_NOOP("LogEdit", "the user name holds a control character")));
   }
   return MakeSessionEntry(text, 0.0, {}).Name;
 }
 
 TChecked<std::int32_t> ParseTimerText(std::string_view text) {
   using TSecs = TChecked<std::int32_t>;
-  const TSecs wrong = TSecs::Refused("a time is h:mm:ss, such as 1:05:00, not " + Quote(text));
-  const TSecs tooLong = TSecs::Refused(Quote(text) + " is longer than a session can be");
+  const TSecs wrong =
+      TSecs::Refused(Said(QT_TRANSLATE_NOOP("LogEdit", "a time is h:mm:ss, such as 1:05:00, not %1"), {Quote(text)}));
+  const TSecs tooLong =
+      TSecs::Refused(Said(QT_TRANSLATE_NOOP("LogEdit", "%1 is longer than a session can be"), {Quote(text)}));
   const std::size_t first = text.find(':');
   if (first == 0 || first == std::string_view::npos || text.size() != first + 6 || text[first + 3] != ':') return wrong;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -214,15 +232,18 @@ TChecked<TDateTime> SessionStart(TDateTime start, int currentYear) {
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, ms = 0;
   DecodeDate(start, year, month, day);
   DecodeTime(start, hour, minute, second, ms);
-  if (year < 1 || year > 9999) return TStart::Refused("the start is no date of the calendar");
+  if (year < 1 || year > 9999)
+    return TStart::Refused(Said(QT_TRANSLATE_NOOP("LogEdit", "the start is no date of the calendar")));
   const TDateTime minuteStart = EncodeDateTime(year, month, day, hour, minute);
   if (!LocalToEpochSeconds(minuteStart))
-    return TStart::Refused("the local clock skips the start " + FormatIsoDateTime(minuteStart) +
-                           " (a change of the time)");
+    return TStart::Refused(
+        Said(QT_TRANSLATE_NOOP("LogEdit", "the local clock skips the start %1 (a change of the time)"),
+             {FormatIsoDateTime(minuteStart)}));
   if (ExpandTwoDigitYear(year % 100, currentYear) != year) {
     const int last = currentYear + 10;
-    return TStart::Refused("the log keeps two-digit years, so a session must start between " +
-                           std::to_string(last - 99) + " and " + std::to_string(last));
+    return TStart::Refused(
+        Said(QT_TRANSLATE_NOOP("LogEdit", "the log keeps two-digit years, so a session must start between %1 and %2"),
+             {std::to_string(last - 99), std::to_string(last)}));
   }
   return minuteStart;
 }
@@ -236,8 +257,10 @@ TChecked<TSessionEdit> RenameSession(const TLogEntry& session, std::string_view 
 }
 
 TChecked<TSessionEdit> SetSessionTimer(const TLogEntry& session, int timer, std::int32_t secs) {
-  if (timer < 0 || timer > 3) return TChecked<TSessionEdit>::Refused("a session has timers 1 to 4");
-  if (secs < 0) return TChecked<TSessionEdit>::Refused("a timer's time is not below 0:00:00");
+  if (timer < 0 || timer > 3)
+    return TChecked<TSessionEdit>::Refused(Said(QT_TRANSLATE_NOOP("LogEdit", "a session has timers 1 to 4")));
+  if (secs < 0)
+    return TChecked<TSessionEdit>::Refused(Said(QT_TRANSLATE_NOOP("LogEdit", "a timer's time is not below 0:00:00")));
   TLogEntry after = session;
   after.Secs[static_cast<std::size_t>(timer)] = secs;
   return Edit(session, std::move(after));
@@ -248,7 +271,8 @@ TSessionEdit DeleteSession(const TLogEntry& session) { return {session, std::nul
 TChecked<TSessionEdit> AddSession(TDateTime start, std::string_view name, const std::array<std::int32_t, 4>& secs,
                                   int currentYear) {
   for (const std::int32_t value : secs) {
-    if (value < 0) return TChecked<TSessionEdit>::Refused("a timer's time is not below 0:00:00");
+    if (value < 0)
+      return TChecked<TSessionEdit>::Refused(Said(QT_TRANSLATE_NOOP("LogEdit", "a timer's time is not below 0:00:00")));
   }
   const TChecked<std::string> user = SessionUserName(name);
   if (!user) return TChecked<TSessionEdit>::Refused(user.Refusal());
@@ -262,7 +286,8 @@ TChecked<TSessionEdit> AddSession(TDateTime start, std::string_view name, const 
 }
 
 TEditResult EditLog(const std::string& path, const TSessionEdit& edit, TLogContext& context) {
-  if (!edit.Before && !edit.After) return Refused("the correction names no session");
+  if (!edit.Before && !edit.After)
+    return Refused(Said(QT_TRANSLATE_NOOP("LogEdit", "the correction names no session")));
   return TLogEditor(path, edit, context).Run();
 }
 

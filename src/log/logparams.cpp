@@ -166,7 +166,7 @@ TFileResult WriteLogParams(const std::string& logPath, const TLogParams& params)
   TIniFile ini(fileName);
   // Its other keys could not be kept, so it is not overwritten (a file this
   // user may not read reads as empty).
-  if (!CanReadFile(fileName)) return TFileResult::Refused("write", fileName, "Unable to write to " + fileName);
+  if (!CanReadFile(fileName)) return TFileResult::Refused("write", fileName, UnableToWriteText(fileName));
   PutParams(ini, params);
   // Written only when something changed, so an unchanged file is not touched.
   return ini.UpdateFile();

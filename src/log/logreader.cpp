@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/coretexts.h"
 #include "platform/datetime.h"
 #include "platform/digits.h"
 #include "platform/fileresult.h"
@@ -143,7 +144,8 @@ bool LooksLikeSessionLine(std::string_view line) {
 
 TFileResult Damaged(const std::string& fileName, int lineNumber) {
   return std::move(TFileResult::DamagedLine(fileName, lineNumber)
-                       .Say(fileName + ", line " + std::to_string(lineNumber) + ": damaged session line"));
+                       .Say(CoreText("LogReader", QT_TRANSLATE_NOOP("LogReader", "%1, line %2: damaged session line"),
+                                     {fileName, std::to_string(lineNumber)})));
 }
 
 // ---- The log's own separators
@@ -545,7 +547,8 @@ TFileResult ReadLog(const std::string& path, TEntryTable& table, std::int16_t& c
   TFileResult read;
   const std::optional<std::string> bytes = ReadFileWhole(path, &read);
   if (!bytes) {
-    const std::string message = "Cannot read " + read.Path() + ": " + read.Reason();
+    const std::string message =
+        CoreText("LogReader", QT_TRANSLATE_NOOP("LogReader", "Cannot read %1: %2"), {read.Path(), read.Reason()});
     return std::move(read.Say(message));
   }
   const TRegional form = DetectLogForm(*bytes, context.Regional);
@@ -629,7 +632,8 @@ TFileResult ReadLogText(std::string_view text, const std::string& fileName, TEnt
   context.Beyond = beyond;
   // A full log is the caller's to report, once.
   if (count > LogAlmostFull && beyond == 0) {
-    context.Notes.Information("The Log File is almost full. Please open a new Log File.");
+    context.Notes.Information(CoreText(
+        "LogReader", QT_TRANSLATE_NOOP("LogReader", "The Log File is almost full. Please open a new Log File.")));
   }
   SortEntries(table, count);
   return {};

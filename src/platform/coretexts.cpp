@@ -1,6 +1,9 @@
 #include "platform/coretexts.h"
 
+#include <algorithm>
 #include <atomic>
+
+#include "platform/text.h"
 
 namespace {
 
@@ -25,4 +28,13 @@ std::string CoreText(const char* context, const char* source, std::initializer_l
     }
   }
   return filled;
+}
+
+std::string CoreTextFitName(const char* context, const char* source, std::string_view name, int maxChars) {
+  const TTextTranslator translator = Translator.load();
+  const std::string text = translator != nullptr ? translator(context, source) : std::string(source);
+  const std::size_t at = text.find("%1");
+  const int room = maxChars + std::max(0, TextLength(text) - TextLength(source));
+  if (at == std::string::npos) return CutText(text, room);
+  return FitName(std::string_view(text).substr(0, at), name, std::string_view(text).substr(at + 2), room);
 }

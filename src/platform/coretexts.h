@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 // Marks a text for lupdate, as Qt's own macro does (the same definition), where no Qt header is
 // included: the core's tools run without any Qt library.
@@ -25,3 +26,10 @@ std::string CoreText(const char* context, const char* source, std::initializer_l
 inline std::string CoreText(const char* context, const char* source, const std::string& argument) {
   return CoreText(context, source, {argument});
 }
+
+// source in the user's language around a file name, for a message that is cut
+// to maxChars characters: the translation's "%1" is the name, shortened in its
+// middle when the whole is too long (FitName), so the sentence stays whole. A
+// translation longer than source has that much more room, so that the name
+// keeps as much of itself as it does in English.
+std::string CoreTextFitName(const char* context, const char* source, std::string_view name, int maxChars);

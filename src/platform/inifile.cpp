@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/coretexts.h"
 #include "platform/paths.h"
 #include "platform/savefile.h"
 #include "platform/text.h"
@@ -228,6 +229,10 @@ bool OthersMayRead(const std::string& fileName) {
 
 }  // namespace
 
+std::string UnableToWriteText(const std::string& fileName) {
+  return CoreText("IniFile", QT_TRANSLATE_NOOP("IniFile", "Unable to write to %1"), fileName);
+}
+
 TFileResult TIniFile::UpdateFile() {
   if (!Changed_) return {};
   // A private file that others may read is written again, mode 600.
@@ -236,7 +241,7 @@ TFileResult TIniFile::UpdateFile() {
     return {};
   }
   TFileResult written = SaveFileWhole(FileName_, Text(), Private_ ? TSaveMode::Private : TSaveMode::Keep);
-  if (!written) return std::move(written.Say("Unable to write to " + FileName_));
+  if (!written) return std::move(written.Say(UnableToWriteText(FileName_)));
   Stored_ = Lines_;
   Changed_ = false;
   return {};

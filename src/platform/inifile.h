@@ -7,6 +7,9 @@
 
 #include "platform/fileresult.h"
 
+// What a failed UpdateFile says: "Unable to write to <fileName>".
+std::string UnableToWriteText(const std::string& fileName);
+
 // An INI file in the layout of private profile files: "[Section]" lines and
 // "Key=Value" lines. Section and key names are matched ignoring letter case;
 // every other line (comments, unknown keys, other sections) is kept as it was.

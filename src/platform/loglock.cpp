@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "platform/convert.h"
+#include "platform/coretexts.h"
 #include "platform/fileresult.h"
 #include "platform/paths.h"
 #include "platform/savefile.h"
@@ -58,6 +59,10 @@ constexpr int NamelessStaleSeconds = 60;
 
 std::string Reason(int error, const std::string& path) { return TFileResult::Failed("", path, error).Reason(); }
 
+std::string Said(const char* source, std::initializer_list<std::string> arguments) {
+  return CoreText("LogLock", source, arguments);
+}
+
 std::string HostName() {
   char name[HOST_NAME_MAX + 1] = {};
   if (gethostname(name, sizeof name - 1) != 0) return "localhost";
@@ -86,25 +91,26 @@ int OpenLockFile(const std::string& name, mode_t mode, std::string& why, bool& f
     if (fd < 0 && errno == EACCES) fd = open(name.c_str(), O_RDONLY | Flags);
     if (fd < 0 && errno != ELOOP && errno != EISDIR && errno != ENXIO) {
       // There, but not to be opened by this user.
-      why = "cannot open " + ExtractFileName(name) + ": " + Reason(errno, name);
+      why = Said(QT_TRANSLATE_NOOP("LogLock", "cannot open %1: %2"), {ExtractFileName(name), Reason(errno, name)});
       return -1;
     }
   }
   if (fd < 0) {
     const int error = errno;
     if (error == ELOOP) {
-      why = ExtractFileName(name) + " is a link; a lock file is never followed";
+      why = Said(QT_TRANSLATE_NOOP("LogLock", "%1 is a link; a lock file is never followed"), {ExtractFileName(name)});
     } else if (error == EISDIR || error == ENXIO) {
-      why = ExtractFileName(name) + " is not a regular file";
+      why = Said(QT_TRANSLATE_NOOP("LogLock", "%1 is not a regular file"), {ExtractFileName(name)});
     } else {
-      why = "cannot make " + ExtractFileName(name) + " in " + ExtractFileDir(name) + ": " + Reason(error, name);
+      why = Said(QT_TRANSLATE_NOOP("LogLock", "cannot make %1 in %2: %3"),
+                 {ExtractFileName(name), ExtractFileDir(name), Reason(error, name)});
       folderError = IsFolderError(error);
     }
     return -1;
   }
   struct stat info {};
   if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    why = ExtractFileName(name) + " is not a regular file";
+    why = Said(QT_TRANSLATE_NOOP("LogLock", "%1 is not a regular file"), {ExtractFileName(name)});
     close(fd);
     return -1;
   }
@@ -157,9 +163,12 @@ bool IsStaleOwner(const std::string& name, const std::string& text, const TKey& 
 
 std::string HolderText(const std::string& name, const std::string& text) {
   const std::optional<TOwner> owner = ParseOwner(text);
-  if (!owner) return ExtractFileName(name) + " is held by a program that has not yet written its name";
-  return ExtractFileName(name) + " is held by process " + std::to_string(owner->Pid) + " on host " + owner->Host +
-         "; if that program is no longer running, remove " + name;
+  if (!owner)
+    return Said(QT_TRANSLATE_NOOP("LogLock", "%1 is held by a program that has not yet written its name"),
+                {ExtractFileName(name)});
+  return Said(QT_TRANSLATE_NOOP("LogLock",
+                                "%1 is held by process %2 on host %3; if that program is no longer running, remove %4"),
+              {ExtractFileName(name), std::to_string(owner->Pid), owner->Host, name});
 }
 
 enum class TOwnerResult { Taken, Busy, Failed };
@@ -175,14 +184,16 @@ TOwnerResult TakeOwnerFile(const std::string& name, mode_t mode, const TKey& key
       const int error = errno;
       if (close(fd) != 0 || written != static_cast<ssize_t>(ownText.size())) {
         unlink(name.c_str());
-        why = "cannot write " + ExtractFileName(name) + ": " + Reason(written < 0 ? error : ENOSPC, name);
+        why = Said(QT_TRANSLATE_NOOP("LogLock", "cannot write %1: %2"),
+                   {ExtractFileName(name), Reason(written < 0 ? error : ENOSPC, name)});
         return TOwnerResult::Failed;
       }
       return TOwnerResult::Taken;
     }
     if (errno != EEXIST) {
       const int error = errno;
-      why = "cannot make " + ExtractFileName(name) + " in " + ExtractFileDir(name) + ": " + Reason(error, name);
+      why = Said(QT_TRANSLATE_NOOP("LogLock", "cannot make %1 in %2: %3"),
+                 {ExtractFileName(name), ExtractFileDir(name), Reason(error, name)});
       return TOwnerResult::Failed;
     }
     const std::optional<std::string> text = ReadOwnerFile(name);
@@ -240,7 +251,8 @@ TLogLock::TLogLock(const std::string& logPath, int waitMs) {
     };
     struct stat info {};
     if (fstat(fd, &info) != 0) {
-      Why_ = "cannot open " + ExtractFileName(lockFile) + ": " + Reason(errno, lockFile);
+      Why_ = Said(QT_TRANSLATE_NOOP("LogLock", "cannot open %1: %2"),
+                  {ExtractFileName(lockFile), Reason(errno, lockFile)});
       fail();
       return;
     }
@@ -277,14 +289,15 @@ TLogLock::TLogLock(const std::string& logPath, int waitMs) {
         break;
       }
       if (error != EWOULDBLOCK && error != EINTR) {
-        Why_ = "cannot lock " + ExtractFileName(lockFile) + ": " + Reason(error, lockFile);
+        Why_ = Said(QT_TRANSLATE_NOOP("LogLock", "cannot lock %1: %2"),
+                    {ExtractFileName(lockFile), Reason(error, lockFile)});
         fail();
         return;
       }
       if (std::chrono::steady_clock::now() >= deadline) {
         fail();
         Busy_ = true;
-        Why_ = ExtractFileName(lockFile) + " is held by another program";
+        Why_ = Said(QT_TRANSLATE_NOOP("LogLock", "%1 is held by another program"), {ExtractFileName(lockFile)});
         return;
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(PollMs));

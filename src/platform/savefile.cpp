@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "platform/coretexts.h"
+
 // Plain POSIX calls, so that tickwell-log, which saves through this, needs no
 // Qt library at run time.
 
@@ -195,13 +197,17 @@ TFileTarget ResolveFile(const std::string& path) {
 std::string RefusalText(const TFileTarget& target, std::string_view name) {
   switch (target.Refusal) {
     case TFileRefusal::NotRegular:
-      return std::string(name) + " is not a regular file";
+      return CoreText("SaveFile", QT_TRANSLATE_NOOP("SaveFile", "%1 is not a regular file"), std::string(name));
     case TFileRefusal::PlantedLink:
-      return target.RefusedPath + " is a link that another user made in a shared folder; it is not followed";
+      return CoreText(
+          "SaveFile",
+          QT_TRANSLATE_NOOP("SaveFile", "%1 is a link that another user made in a shared folder; it is not followed"),
+          target.RefusedPath);
     case TFileRefusal::None:
       break;
   }
-  return target.ReadOnly ? std::string(name) + " is read-only" : std::string();
+  return target.ReadOnly ? CoreText("SaveFile", QT_TRANSLATE_NOOP("SaveFile", "%1 is read-only"), std::string(name))
+                         : std::string();
 }
 
 bool CanReadFile(const std::string& path) {

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QString>
 
+#include "platform/coretexts.h"
 #include "platform/paths.h"
 
 namespace {
@@ -38,24 +39,35 @@ TAutoRunCheck CheckAutoRun(const std::string& cmdLine, const std::string& workDi
   if (!cmdLine.empty()) {
     if (!FileExists(cmdLine)) {
       return {TAutoRunCheck::Refused,
-              "The Command Line file name or path is not correct. Please check this information."};
+              CoreText(
+                  "AutoRun",
+                  QT_TRANSLATE_NOOP(
+                      "AutoRun", "The Command Line file name or path is not correct. Please check this information."))};
     }
     if (!IsExecutableFile(cmdLine)) {
       return {TAutoRunCheck::Refused,
-              "The Command Line file name is not an executable file. Please check this information."};
+              CoreText("AutoRun",
+                       QT_TRANSLATE_NOOP(
+                           "AutoRun",
+                           "The Command Line file name is not an executable file. Please check this information."))};
     }
   }
 
   if (workDir.empty()) {
     if (cmdLine.empty()) return {};
-    return {TAutoRunCheck::Asks, "Is it OK to leave the Working Directory blank?"};
+    return {TAutoRunCheck::Asks,
+            CoreText("AutoRun", QT_TRANSLATE_NOOP("AutoRun", "Is it OK to leave the Working Directory blank?"))};
   }
 
   if (!IsCompletePath(workDir)) {
-    return {TAutoRunCheck::Refused, "The Working Directory is incomplete. Please check this information."};
+    return {TAutoRunCheck::Refused,
+            CoreText("AutoRun", QT_TRANSLATE_NOOP(
+                                    "AutoRun", "The Working Directory is incomplete. Please check this information."))};
   }
   if (!SetCurrentDir(workDir)) {
-    return {TAutoRunCheck::Refused, "The Working Directory is not valid. Please check this information."};
+    return {TAutoRunCheck::Refused,
+            CoreText("AutoRun", QT_TRANSLATE_NOOP(
+                                    "AutoRun", "The Working Directory is not valid. Please check this information."))};
   }
   return {};
 }

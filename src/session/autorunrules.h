@@ -12,8 +12,6 @@ struct TAutoRunCheck {
   enum TKind { Closes, Refused, Asks } Kind = Closes;
   std::string Text;
 };
-// The caption of the messages and the question of the dialog's OK.
-inline constexpr char AutoRunCaption[] = "Tickwell Auto Run";
 TAutoRunCheck CheckAutoRun(const std::string& cmdLine, const std::string& workDir);
 
 // A file this platform can start: a regular file with execute permission.

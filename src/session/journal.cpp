@@ -14,6 +14,7 @@
 #include "log/logcycle.h"
 #include "log/logreader.h"
 #include "platform/convert.h"
+#include "platform/coretexts.h"
 #include "platform/format.h"
 #include "platform/inifile.h"
 #include "platform/paths.h"
@@ -51,6 +52,10 @@ bool ParseDate(std::string_view text, TDateTime& value) {
   return result.ec == std::errc() && result.ptr == end && std::isfinite(value);
 }
 
+std::string Said(const char* source, std::initializer_list<std::string> arguments = {}) {
+  return CoreText("Journal", source, arguments);
+}
+
 // A damaged file may hold anything; what is quoted back stays short and
 // printable.
 std::string Quoted(std::string_view value) {
@@ -70,7 +75,7 @@ class TJournalFields {
   const std::string& Problem() const { return Problem_; }
 
   bool Text(const std::string& key, const std::string& name, std::string& value) {
-    if (!Ini_.ValueExists(Section, key)) return Fail(name + " is missing");
+    if (!Ini_.ValueExists(Section, key)) return Fail(Said(QT_TRANSLATE_NOOP("Journal", "%1 is missing"), {name}));
     value = Ini_.ReadString(Section, key, "");
     return true;
   }
@@ -78,7 +83,8 @@ class TJournalFields {
   bool Date(const std::string& key, const std::string& name, TDateTime& value) {
     std::string text;
     if (!Text(key, name, text)) return false;
-    if (!ParseDate(text, value)) return Fail(name + " reads " + Quoted(text) + ", which is not a date");
+    if (!ParseDate(text, value))
+      return Fail(Said(QT_TRANSLATE_NOOP("Journal", "%1 reads %2, which is not a date"), {name, Quoted(text)}));
     return true;
   }
 
@@ -87,10 +93,11 @@ class TJournalFields {
     std::string text;
     if (!Text(key, name, text)) return false;
     const auto number = TryStrToInt(text);
-    if (!number) return Fail(name + " reads " + Quoted(text) + ", which is not a whole number");
+    if (!number)
+      return Fail(Said(QT_TRANSLATE_NOOP("Journal", "%1 reads %2, which is not a whole number"), {name, Quoted(text)}));
     if (*number < low || *number > high) {
-      return Fail(name + " reads " + text + ", which is not between " + std::to_string(low) + " and " +
-                  std::to_string(high));
+      return Fail(Said(QT_TRANSLATE_NOOP("Journal", "%1 reads %2, which is not between %3 and %4"),
+                       {name, text, std::to_string(low), std::to_string(high)}));
     }
     value = *number;
     return true;
@@ -134,28 +141,39 @@ TJournalRead ReadJournalFile(const std::string& path, TDateTime now, const TRegi
   for (const char* key : {"Start", "Secs1", "Secs2", "Secs3", "Secs4", "ActiveTimer", "UserName", "LogFile"}) {
     hasSection = hasSection || ini.ValueExists(Section, key);
   }
-  if (!hasSection) return Unreadable("the file holds no session");
+  if (!hasSection) return Unreadable(Said(QT_TRANSLATE_NOOP("Journal", "the file holds no session")));
 
-  if (!fields.Date("Start", "the session's start", journal.SessionStart)) return Unreadable(fields.Problem());
-  if (journal.SessionStart <= 0.0) return Unreadable("the session's start lies before the calendar's first day");
-  if (journal.SessionStart > now + FutureSlack) return Unreadable("the session's start lies in the future");
+  //: A part of the saved session, put in as %1 of the texts that say what is wrong with it ("%1 is missing").
+  if (!fields.Date("Start", Said(QT_TRANSLATE_NOOP("Journal", "the session's start")), journal.SessionStart))
+    return Unreadable(fields.Problem());
+  if (journal.SessionStart <= 0.0)
+    return Unreadable(Said(QT_TRANSLATE_NOOP("Journal", "the session's start lies before the calendar's first day")));
+  if (journal.SessionStart > now + FutureSlack)
+    return Unreadable(Said(QT_TRANSLATE_NOOP("Journal", "the session's start lies in the future")));
   for (std::size_t i = 0; i < journal.TimerSecs.size(); ++i) {
-    if (!fields.Integer(SecsKey(i), "the time of timer " + std::to_string(i + 1), 0, MaxSessionSecs,
-                        journal.TimerSecs[i])) {
+    if (!fields.Integer(SecsKey(i), Said(QT_TRANSLATE_NOOP("Journal", "the time of timer %1"), {std::to_string(i + 1)}),
+                        0, MaxSessionSecs, journal.TimerSecs[i])) {
       return Unreadable(fields.Problem());
     }
   }
   std::int32_t active = -1;
-  if (!fields.Integer("ActiveTimer", "the running timer", -1, 3, active)) return Unreadable(fields.Problem());
+  if (!fields.Integer("ActiveTimer", Said(QT_TRANSLATE_NOOP("Journal", "the running timer")), -1, 3, active))
+    return Unreadable(fields.Problem());
   journal.ActiveTimer = static_cast<std::int16_t>(active);
-  if (!fields.Text("UserName", "the user name", journal.UserName)) return Unreadable(fields.Problem());
-  if (!fields.Text("LogFile", "the log file", journal.LogPath)) return Unreadable(fields.Problem());
-  if (!fields.Date("Written", "the time it was saved", journal.Written)) return Unreadable(fields.Problem());
-  if (journal.Written < journal.SessionStart) return Unreadable("it was saved before the session began");
-  if (journal.Written > now + FutureSlack) return Unreadable("the time it was saved lies in the future");
-  if (journal.LogPath.empty()) return Unreadable("it names no log file");
+  if (!fields.Text("UserName", Said(QT_TRANSLATE_NOOP("Journal", "the user name")), journal.UserName))
+    return Unreadable(fields.Problem());
+  if (!fields.Text("LogFile", Said(QT_TRANSLATE_NOOP("Journal", "the log file")), journal.LogPath))
+    return Unreadable(fields.Problem());
+  if (!fields.Date("Written", Said(QT_TRANSLATE_NOOP("Journal", "the time it was saved")), journal.Written))
+    return Unreadable(fields.Problem());
+  if (journal.Written < journal.SessionStart)
+    return Unreadable(Said(QT_TRANSLATE_NOOP("Journal", "it was saved before the session began")));
+  if (journal.Written > now + FutureSlack)
+    return Unreadable(Said(QT_TRANSLATE_NOOP("Journal", "the time it was saved lies in the future")));
+  if (journal.LogPath.empty()) return Unreadable(Said(QT_TRANSLATE_NOOP("Journal", "it names no log file")));
   if (ini.ValueExists(Section, "AlreadyLogged") &&
-      !fields.Integer("AlreadyLogged", "the commit mark", 0, MaxLogEntries, journal.AlreadyLogged)) {
+      !fields.Integer("AlreadyLogged", Said(QT_TRANSLATE_NOOP("Journal", "the commit mark")), 0, MaxLogEntries,
+                      journal.AlreadyLogged)) {
     return Unreadable(fields.Problem());
   }
 
@@ -196,7 +214,7 @@ TFileResult WriteJournal(const std::string& path, const TJournal& journal) {
 TFileResult RemoveJournal(const std::string& path) {
   if (!FileExists(path)) return {};
   TFileResult removed = DeleteFile(path);
-  if (!removed) removed.Say("Unable to remove " + path);
+  if (!removed) removed.Say(Said(QT_TRANSLATE_NOOP("Journal", "Unable to remove %1"), {path}));
   return removed;
 }
 
@@ -220,7 +238,9 @@ TJournalRead ReadJournal(const std::string& path, TDateTime now, const TRegional
 
 std::string JournalMessage(const TJournalRead& read, const TRegional& regional, const std::string& currentLog) {
   if (read.Kind == TJournalRead::Unreadable) {
-    return "A session saved by an earlier run could not be read: " + read.Problem + ". Tickwell goes on without it.";
+    return Said(QT_TRANSLATE_NOOP(
+                    "Journal", "A session saved by an earlier run could not be read: %1. Tickwell goes on without it."),
+                {read.Problem});
   }
   if (read.Kind != TJournalRead::Restored) return {};
   const TJournal& journal = read.Journal;
@@ -229,15 +249,22 @@ std::string JournalMessage(const TJournalRead& read, const TRegional& regional, 
   total = std::clamp<std::int64_t>(total, 0, INT32_MAX);
   int hour = 0, minute = 0, second = 0, ms = 0;
   DecodeTime(journal.SessionStart, hour, minute, second, ms);
-  const std::string began = FormatShortDate(journal.SessionStart, regional) + " at " +
-                            Format("%2.2d%s%2.2d", {hour, regional.TimeSeparator, minute}, regional);
-  const std::string restored = "Tickwell was not closed normally. The session that began on " + began +
-                               " has come back with " + FormatElapsed(static_cast<std::int32_t>(total)) + " timed";
+  const std::string date = FormatShortDate(journal.SessionStart, regional);
+  const std::string time = Format("%2.2d%s%2.2d", {hour, regional.TimeSeparator, minute}, regional);
+  const std::string timed = FormatElapsed(static_cast<std::int32_t>(total));
   if (read.LogMissing) {
-    return restored + ", but its log " + journal.LogPath + " cannot be found. The session is kept in " + read.Path +
-           " until it is logged or cleared: Update Log adds it to the current log " + currentLog + "; Clear drops it.";
+    return Said(
+        QT_TRANSLATE_NOOP("Journal",
+                          "Tickwell was not closed normally. The session that began on %1 at %2 has come back "
+                          "with %3 timed, but its log %4 cannot be found. The session is kept in %5 until it is "
+                          "logged or cleared: Update Log adds it to the current log %6; Clear drops it."),
+        {date, time, timed, journal.LogPath, read.Path, currentLog});
   }
-  return restored + ". Update Log adds it to the log; Clear drops it.";
+  return Said(
+      QT_TRANSLATE_NOOP("Journal",
+                        "Tickwell was not closed normally. The session that began on %1 at %2 has come back with "
+                        "%3 timed. Update Log adds it to the log; Clear drops it."),
+      {date, time, timed});
 }
 
 void RestoreJournal(const TJournal& journal, TOpenLog& state) {
@@ -293,16 +320,19 @@ void TJournalKeeper::Write(std::uint32_t tickNow, const std::string* logPath, in
   if (const TFileResult written = WriteJournal(Path_, journal); !written) {
     if (FailureSession_ == State_.SessionStart) return;
     FailureSession_ = State_.SessionStart;
-    ShowFailure("The session could not be saved against a crash (" + written.Message() +
-                "). The timers go on counting.");
+    ShowFailure(Said(
+        QT_TRANSLATE_NOOP("Journal", "The session could not be saved against a crash (%1). The timers go on counting."),
+        {written.Message()}));
   }
 }
 
 void TJournalKeeper::Remove() {
   FailureSession_ = 0.0;
   if (const TFileResult removed = RemoveJournal(Path_); !removed) {
-    ShowFailure("The saved session could not be removed (" + removed.Message() +
-                "). Delete the file before the next start, or the session will be offered again.");
+    ShowFailure(Said(QT_TRANSLATE_NOOP("Journal",
+                                       "The saved session could not be removed (%1). Delete the file before the next "
+                                       "start, or the session will be offered again."),
+                     {removed.Message()}));
   }
 }
 

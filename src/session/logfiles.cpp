@@ -4,12 +4,20 @@
 #include <QFileInfo>
 #include <QString>
 
+#include "platform/coretexts.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 
 namespace {
 
 constexpr int MaxMessageChars = 127;
+
+std::string Said(const char* source) { return CoreText("LogFiles", source); }
+
+// The error of a command on the log at path, around its name.
+std::string ErrorOn(const char* source, const std::string& path) {
+  return CoreTextFitName("LogFiles", source, path, MaxMessageChars);
+}
 
 // Two names of one file: the same expanded text, or, when both exist, the
 // same file once symbolic links are followed.
@@ -34,7 +42,8 @@ TFileDialogSetup TLogFileCommands::DialogSetup(const std::string& title, bool fi
   setup.Title = title;
   setup.FileName.clear();
   setup.InitialDir = HomeDir;
-  setup.Filter = "Log files (*.LOG)|*.LOG|All files (*.*)|*.*";
+  //: The file dialog's filters: a description, "|", its patterns, "|", and so on; only the descriptions are translated.
+  setup.Filter = Said(QT_TRANSLATE_NOOP("LogFiles", "Log files (*.LOG)|*.LOG|All files (*.*)|*.*"));
   setup.DefaultExt = "LOG";
   setup.PathMustExist = true;
   setup.FileMustExist = fileMustExist;
@@ -42,21 +51,29 @@ TFileDialogSetup TLogFileCommands::DialogSetup(const std::string& title, bool fi
 }
 
 TFileDialogSetup TLogFileCommands::NewLogDialog() const {
-  TFileDialogSetup setup = DialogSetup("Tickwell - New Log File", false);
+  TFileDialogSetup setup = DialogSetup(Said(QT_TRANSLATE_NOOP("LogFiles", "Tickwell - New Log File")), false);
   setup.NewFile = true;
-  setup.AcceptLabel = "New";
+  //: The file dialog's button that makes the new log.
+  setup.AcceptLabel = Said(QT_TRANSLATE_NOOP("LogFiles", "New"));
   return setup;
 }
 
+TFileDialogSetup TLogFileCommands::OpenLogDialog() const {
+  return DialogSetup(Said(QT_TRANSLATE_NOOP("LogFiles", "Tickwell - Open Log File")), true);
+}
+
 TFileDialogSetup TLogFileCommands::RemoveLogDialog() const {
-  TFileDialogSetup setup = DialogSetup("Tickwell - Remove Log File", true);
-  setup.AcceptLabel = "Remove";
+  TFileDialogSetup setup = DialogSetup(Said(QT_TRANSLATE_NOOP("LogFiles", "Tickwell - Remove Log File")), true);
+  //: The file dialog's button that removes the chosen log.
+  setup.AcceptLabel = Said(QT_TRANSLATE_NOOP("LogFiles", "Remove"));
   return setup;
 }
 
 void TLogFileCommands::PendingSessionQuestion() {
   if (!(Log.State.SessionStart > 0.0)) return;
-  if (!Log.Notes.Ask(CutText("A timer session has not been saved. Would you like to Update the current log file?",
+  if (!Log.Notes.Ask(CutText(Said(QT_TRANSLATE_NOOP("LogFiles",
+                                                    "A timer session has not been saved. Would you like "
+                                                    "to Update the current log file?")),
                              MaxMessageChars)))
     return;
   // The command goes on whatever the update did; it reported its own failure.
@@ -72,7 +89,8 @@ void TLogFileCommands::NewLogFile() {
 }
 
 void TLogFileCommands::NewLogFileAt(const std::string& path) {
-  if (!CreateLog(path, Log)) Log.Notes.Error(FitName("An error occurred creating ", path, "", MaxMessageChars));
+  if (!CreateLog(path, Log))
+    Log.Notes.Error(ErrorOn(QT_TRANSLATE_NOOP("LogFiles", "An error occurred creating %1"), path));
 }
 
 void TLogFileCommands::OpenLog() {
@@ -95,14 +113,15 @@ void TLogFileCommands::OpenNamedLogAt(const std::string& path) {
     return;
   }
   if (!file.isFile()) {
-    Log.Notes.Error(FitName("An error occurred opening ", path, "", MaxMessageChars));
+    Log.Notes.Error(ErrorOn(QT_TRANSLATE_NOOP("LogFiles", "An error occurred opening %1"), path));
     return;
   }
   LoadLog(path);
 }
 
 void TLogFileCommands::LoadLog(const std::string& path) {
-  if (!LoadLogParams(path, Log)) Log.Notes.Error(FitName("An error occurred opening ", path, "", MaxMessageChars));
+  if (!LoadLogParams(path, Log))
+    Log.Notes.Error(ErrorOn(QT_TRANSLATE_NOOP("LogFiles", "An error occurred opening %1"), path));
 }
 
 void TLogFileCommands::RemoveLog() {
@@ -113,7 +132,7 @@ void TLogFileCommands::RemoveLog() {
 void TLogFileCommands::RemoveLogAt(const std::string& path) {
   const std::string& active = Log.State.LogPath;
   if (SameFile(ExpandFileName(path), active)) {
-    Log.Notes.Error("Can not remove the active Log File.");
+    Log.Notes.Error(Said(QT_TRANSLATE_NOOP("LogFiles", "Can not remove the active Log File.")));
     return;
   }
   // Failures pass in silence, and the parameter file goes even when the log

@@ -29,7 +29,7 @@ struct TLogFileCommands {
   // The file dialog's set-up for each command.
   TFileDialogSetup DialogSetup(const std::string& title, bool fileMustExist) const;
   TFileDialogSetup NewLogDialog() const;
-  TFileDialogSetup OpenLogDialog() const { return DialogSetup("Tickwell - Open Log File", true); }
+  TFileDialogSetup OpenLogDialog() const;
   TFileDialogSetup RemoveLogDialog() const;
 
   // The commands' steps, for a caller that asks its questions itself: the

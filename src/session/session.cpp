@@ -223,8 +223,9 @@ void TSession::LoadLog(TRun& run) {
     // Neither read nor replaced; said once, at the start. A read-only one is
     // read, and its save fails in silence as any other.
     if (const TFileTarget settings = ResolveFile(State_.SettingsPath); settings.Refusal != TFileRefusal::None) {
-      Notes_.Error(RefusalText(settings, State_.SettingsPath) +
-                   ". The settings are neither read from it nor saved into it.");
+      Notes_.Error(CoreText(
+          "Session", QT_TRANSLATE_NOOP("Session", "%1. The settings are neither read from it nor saved into it."),
+          RefusalText(settings, State_.SettingsPath)));
     }
     if (FileExists(State_.LogPath)) {
       LoadLogParams(State_.LogPath, Log_);
@@ -282,7 +283,9 @@ bool TSession::Begin(TRun& run, bool startProgram, bool byHand) {
   const std::string workDir = State_.Params.WorkDir;
   if (!workDir.empty()) {
     if (const TFileResult changed = SetCurrentDir(workDir); !changed) {
-      run.Notes.Error("The working directory " + workDir + " could not be made current: " + changed.Reason());
+      run.Notes.Error(CoreText("Session",
+                               QT_TRANSLATE_NOOP("Session", "The working directory %1 could not be made current: %2"),
+                               {workDir, changed.Reason()}));
       if (!Pending()) BegunByHand_ = false;
       run.Result = false;
       return false;
@@ -296,8 +299,12 @@ bool TSession::Begin(TRun& run, bool startProgram, bool byHand) {
     if (!command.empty()) {
       const TStartResult started = Services_.Starter.Start(command.front(), {command.begin() + 1, command.end()});
       if (!started) {
-        run.Notes.Error("The program " + command.front() + " could not be started: " + started.Reason +
-                        "\n\nIt is the log's Auto Run command line.");
+        run.Notes.Error(
+            CoreText("Session",
+                     QT_TRANSLATE_NOOP("Session",
+                                       "The program %1 could not be started: %2\n\nIt is the log's Auto Run "
+                                       "command line."),
+                     {command.front(), started.Reason}));
       }
     }
   }
@@ -420,8 +427,11 @@ void TSession::ViewLog(TRun& run) {
   const std::string viewer = TIniFile(State_.SettingsPath).ReadString("Tickwell", "Viewer", "");
   if (viewer.empty()) {
     const auto noViewerText = [log = State_.LogPath, settings = State_.SettingsPath](const std::string& reason) {
-      return "No program to show the log file was found:\n" + log + "\n" + reason +
-             "\n\nName a text viewer as Viewer in the [Tickwell] section of\n" + settings;
+      return CoreText("Session",
+                      QT_TRANSLATE_NOOP("Session",
+                                        "No program to show the log file was found:\n%1\n%2\n\nName a text viewer as "
+                                        "Viewer in the [Tickwell] section of\n%3"),
+                      {log, reason, settings});
     };
     const TStartResult opened =
         Services_.Starter.OpenWithDefault(State_.LogPath, [this, noViewerText](const std::string& reason) {
@@ -436,8 +446,10 @@ void TSession::ViewLog(TRun& run) {
   args.push_back(State_.LogPath);
   const TStartResult started = Services_.Starter.Start(command.front(), args);
   if (!started) {
-    run.Notes.Error("The viewer " + command.front() + " could not be started: " + started.Reason +
-                    "\n\nIt is named as Viewer in\n" + State_.SettingsPath);
+    run.Notes.Error(
+        CoreText("Session",
+                 QT_TRANSLATE_NOOP("Session", "The viewer %1 could not be started: %2\n\nIt is named as Viewer in\n%3"),
+                 {command.front(), started.Reason, State_.SettingsPath}));
   }
 }
 
@@ -550,7 +562,9 @@ void TSession::Close(TRun& run, bool ask, const TSettings& windows) {
     return;
   }
   if (Pending() || State_.LogDirty) {
-    const bool update = run.Notes.Ask("Some changes have not been saved. Would you like to Update the Log file?");
+    const bool update = run.Notes.Ask(CoreText(
+        "Session",
+        QT_TRANSLATE_NOOP("Session", "Some changes have not been saved. Would you like to Update the Log file?")));
     if (run.Notes.Unanswered()) {
       run.Ask = TRun::TQuestion{TRun::TQuestion::YesNo, *run.Notes.Unanswered(), false, {}};
       return;

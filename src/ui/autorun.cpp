@@ -96,9 +96,11 @@ void TAutoRunDlg::SetChkBeginApp(bool checked) { ChkBeginApp_->setChecked(checke
 
 void TAutoRunDlg::OKButtonClick() {
   const TAutoRunCheck check = CheckAutoRun(CmdLine(), WorkDir());
-  if (check.Kind == TAutoRunCheck::Refused) Messages_.Error(AutoRunCaption, check.Text);
+  // The messages have the dialog's caption.
+  const std::string caption = windowTitle().toStdString();
+  if (check.Kind == TAutoRunCheck::Refused) Messages_.Error(caption, check.Text);
   if (check.Kind == TAutoRunCheck::Refused ||
-      (check.Kind == TAutoRunCheck::Asks && !Messages_.Question(AutoRunCaption, check.Text)))
+      (check.Kind == TAutoRunCheck::Asks && !Messages_.Question(caption, check.Text)))
     return;
   LogDirty_ = true;
   accept();

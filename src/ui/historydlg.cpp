@@ -707,7 +707,8 @@ void THistoryDlg::AddClick() {
         const std::string startText = d.Text("Start");
         TDateTime start = 0.0;
         if (!TryStrToDateTime(startText, regional, year, start))
-          return TChecked<TSessionEdit>::Refused("'" + startText + "' is not a valid date and time");
+          return TChecked<TSessionEdit>::Refused(
+              tr("'%1' is not a valid date and time").arg(QString::fromStdString(startText)).toStdString());
         std::array<std::int32_t, 4> secs{};
         for (std::size_t k = 0; k < 4; ++k) {
           const TChecked<std::int32_t> time = ParseTimerText(d.Text("Time" + QString::number(k + 1)));

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "../support/foreignlock.h"
+#include "../support/messagelanguage.h"
 #include "../support/testservices.h"
 #include "log/connectionparams.h"
 #include "log/logparams.h"
@@ -134,8 +135,9 @@ class TestConnectionParams : public QObject {
     const std::string message = written.Message();
     other.Let();
     QVERIFY(written.Kind() == TFailure::Refused);
-    QCOMPARE(message,
-             std::string("JUNE.LOG is in use by another program. Nothing was written; try again in a moment."));
+    if (MessagesInEnglish())
+      QCOMPARE(message,
+               std::string("JUNE.LOG is in use by another program. Nothing was written; try again in a moment."));
     QCOMPARE(ReadFileBytes(files.ParamPath), before);
     QVERIFY(WriteConnectionChoice(files.LogPath, Chosen(), 50));
     QVERIFY(ReadConnectionChoice(files.LogPath) == Chosen());

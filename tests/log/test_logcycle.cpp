@@ -17,6 +17,7 @@
 
 #include "../support/filekinds.h"
 #include "../support/foreignlock.h"
+#include "../support/messagelanguage.h"
 #include "log/logparams.h"
 #include "logfixtures.h"
 #include "platform/errors.h"
@@ -147,9 +148,10 @@ class TestLogCycle : public QObject {
     QCOMPARE(UpdateLog(log.Path, log.Context, &failure), replaced);
     if (asked) {
       QCOMPARE(log.Messages.Shown().size(), std::size_t{1});
-      QCOMPARE(log.Messages.Shown()[0],
-               (TShownMessage{TShownMessage::QuestionDefaultNo, "Tickwell",
-                              "JUNE.LOG does not look like a Tickwell log. Replace it with a new log?"}));
+      if (MessagesInEnglish())
+        QCOMPARE(log.Messages.Shown()[0],
+                 (TShownMessage{TShownMessage::QuestionDefaultNo, "Tickwell",
+                                "JUNE.LOG does not look like a Tickwell log. Replace it with a new log?"}));
     } else {
       QVERIFY(log.Messages.Shown().empty());
     }
@@ -193,7 +195,7 @@ class TestLogCycle : public QObject {
       updated = UpdateLog(log.Path, log.Context);
     }
     QVERIFY(!updated);
-    QCOMPARE(QString::fromStdString(ErrorText(log.Messages)), message);
+    if (MessagesInEnglish()) QCOMPARE(QString::fromStdString(ErrorText(log.Messages)), message);
     QCOMPARE(log.State.SessionStart, pending);
     QCOMPARE(ReadFileBytes(log.Path), old);
     QCOMPARE(log.Files(), QStringList{logName});  // no parameter file, no temporary left
@@ -212,7 +214,7 @@ class TestLogCycle : public QObject {
     log.Path = log.Dir.filePath("notadir/JUNE.LOG").toStdString();
     log.PendSession();
     QVERIFY(!UpdateLog(log.Path, log.Context));
-    QCOMPARE(ErrorText(log.Messages), std::string("An error occurred writing JUNE.LOG"));
+    if (MessagesInEnglish()) QCOMPARE(ErrorText(log.Messages), std::string("An error occurred writing JUNE.LOG"));
     QVERIFY(log.State.SessionStart > 0.0);
   }
 
@@ -223,7 +225,7 @@ class TestLogCycle : public QObject {
     WriteFileBytes(log.Path, old);
     log.PendSession();
     QVERIFY(!UpdateLog(log.Path, log.Context));
-    QCOMPARE(ErrorText(log.Messages), std::string("JUNE.LOG, line 18: damaged session line"));
+    if (MessagesInEnglish()) QCOMPARE(ErrorText(log.Messages), std::string("JUNE.LOG, line 18: damaged session line"));
     QVERIFY(log.State.SessionStart > 0.0);
     QCOMPARE(ReadFileBytes(log.Path), old);
     QCOMPARE(log.Files(), QStringList{"JUNE.LOG"});
@@ -237,7 +239,7 @@ class TestLogCycle : public QObject {
     TUpdateFailure failure = TUpdateFailure::None;
     QVERIFY(!UpdateLog(log.Path, log.Context, &failure));
     QCOMPARE(failure, TUpdateFailure::NothingWritten);
-    QCOMPARE(ErrorText(log.Messages), std::string("JUNE.LOG is not a regular file"));
+    if (MessagesInEnglish()) QCOMPARE(ErrorText(log.Messages), std::string("JUNE.LOG is not a regular file"));
     QVERIFY(log.State.SessionStart > 0.0);
     QVERIFY(QFileInfo(QString::fromStdString(log.Path)).isDir());
   }
@@ -253,7 +255,7 @@ class TestLogCycle : public QObject {
     TUpdateFailure failure = TUpdateFailure::None;
     QVERIFY(!UpdateLog(log.Path, log.Context, &failure));
     QCOMPARE(failure, TUpdateFailure::NothingWritten);
-    QCOMPARE(ErrorText(log.Messages), std::string("JUNE.lgi is not a regular file"));
+    if (MessagesInEnglish()) QCOMPARE(ErrorText(log.Messages), std::string("JUNE.lgi is not a regular file"));
     QVERIFY(log.State.SessionStart > 0.0);
     QCOMPARE(ReadFileBytes(log.Path), Golden("three_sessions_by_date.log"));
     QVERIFY(QDir(log.Dir.path()).rmdir("JUNE.lgi"));
@@ -302,7 +304,9 @@ class TestLogCycle : public QObject {
     QVERIFY(!updated);
     QCOMPARE(failure, TUpdateFailure::LogFull);
     // One box, and not the "almost full" one.
-    QCOMPARE(messages.Shown(), (std::vector<TShownMessage>{{TShownMessage::Error, "Tickwell", message.toStdString()}}));
+    if (MessagesInEnglish())
+      QCOMPARE(messages.Shown(),
+               (std::vector<TShownMessage>{{TShownMessage::Error, "Tickwell", message.toStdString()}}));
     // Said once the update has let go of the lock.
     QVERIFY(TForeignLock::Free(log.Path));
     QCOMPARE(ReadFileBytes(log.Path), text);
@@ -345,8 +349,9 @@ class TestLogCycle : public QObject {
     log.Messages.ExpectQuestion(answer);
     QVERIFY(CreateLog(log.Path, log.Context));
     QCOMPARE(log.Messages.Shown().size(), std::size_t{1});
-    QCOMPARE(log.Messages.Shown()[0], (TShownMessage{TShownMessage::QuestionDefaultNo, "Tickwell",
-                                                     "JUNE.LOG already exists. Do you want to overwrite it?"}));
+    if (MessagesInEnglish())
+      QCOMPARE(log.Messages.Shown()[0], (TShownMessage{TShownMessage::QuestionDefaultNo, "Tickwell",
+                                                       "JUNE.LOG already exists. Do you want to overwrite it?"}));
     QCOMPARE(ReadFileBytes(log.Path), answer ? Golden("empty_prodigy.log") : old);
     QCOMPARE(TIniFile(log.ParamPath()).ReadInteger("Parameters", "Service", -9), std::int64_t{answer ? 2 : 1});
     QCOMPARE(log.Host.Loaded, answer ? std::vector<std::string>{log.Path} : std::vector<std::string>{});
@@ -433,8 +438,8 @@ class TestLogCycle : public QObject {
     log.Messages.ExpectQuestion(false);
     QVERIFY(CreateLog(log.Path, log.Context));
     const QString text = QString::fromStdString(log.Messages.Shown().at(0).Text);
-    QCOMPARE(text, shown + " already exists. Do you want to overwrite it?");
-    QVERIFY(text.size() <= 79);
+    if (MessagesInEnglish()) QCOMPARE(text, shown + " already exists. Do you want to overwrite it?");
+    if (MessagesInEnglish()) QVERIFY(text.size() <= 79);
   }
 
   void createFailures() {
@@ -447,7 +452,7 @@ class TestLogCycle : public QObject {
     QVERIFY(QDir(log.Dir.path()).mkdir("NEW.lgi"));
     const std::string path = log.Dir.filePath("NEW.LOG").toStdString();
     QVERIFY(!CreateLog(path, log.Context));
-    QCOMPARE(ErrorText(log.Messages), std::string("NEW.lgi is not a regular file"));
+    if (MessagesInEnglish()) QCOMPARE(ErrorText(log.Messages), std::string("NEW.lgi is not a regular file"));
     QVERIFY(!QFileInfo::exists(QString::fromStdString(path)));
     QVERIFY(log.Host.Loaded.empty());
   }
@@ -635,8 +640,9 @@ class TestLogCycle : public QObject {
     TUpdateFailure failure = TUpdateFailure::None;
     QVERIFY(!UpdateLog(log.Path, log.Context, &failure));
     QCOMPARE(failure, TUpdateFailure::NothingWritten);
-    QCOMPARE(QString::fromStdString(ErrorText(log.Messages)),
-             QString(message).replace("%1", QString::fromStdString(target)));
+    if (MessagesInEnglish())
+      QCOMPARE(QString::fromStdString(ErrorText(log.Messages)),
+               QString(message).replace("%1", QString::fromStdString(target)));
     QCOMPARE(log.State.SessionStart, pending);
     QCOMPARE(FileKindAt(target), kindBefore);
     QCOMPARE(ReadFileBytes(notes), std::string("my notes"));
@@ -645,8 +651,9 @@ class TestLogCycle : public QObject {
     // A new log is refused the same way, and not made current.
     log.Messages.Clear();
     QVERIFY(!CreateLog(log.Path, log.Context));
-    QCOMPARE(QString::fromStdString(ErrorText(log.Messages)),
-             QString(message).replace("%1", QString::fromStdString(target)));
+    if (MessagesInEnglish())
+      QCOMPARE(QString::fromStdString(ErrorText(log.Messages)),
+               QString(message).replace("%1", QString::fromStdString(target)));
     QVERIFY(log.Host.Loaded.empty());
     QCOMPARE(ReadFileBytes(notes), std::string("my notes"));
   }
@@ -722,13 +729,15 @@ class TestLogCycle : public QObject {
 
     QVERIFY(!updated);
     QCOMPARE(failure, TUpdateFailure::NothingWritten);
-    QCOMPARE(updateMessage,
-             std::string("JUNE.LOG is in use by another program. Nothing was written; try again in a moment."));
+    if (MessagesInEnglish())
+      QCOMPARE(updateMessage,
+               std::string("JUNE.LOG is in use by another program. Nothing was written; try again in a moment."));
     QCOMPARE(log.State.SessionStart, pending);
     QCOMPARE(ReadFileBytes(log.Path), Golden("three_sessions_by_date.log"));
     QVERIFY(!created);
-    QCOMPARE(createMessage,
-             std::string("NEW.LOG is in use by another program. Nothing was written; try again in a moment."));
+    if (MessagesInEnglish())
+      QCOMPARE(createMessage,
+               std::string("NEW.LOG is in use by another program. Nothing was written; try again in a moment."));
     QVERIFY(!QFileInfo::exists(QString::fromStdString(fresh)));
 
     // Once it is let go, the same session goes in.
@@ -776,8 +785,9 @@ class TestLogCycle : public QObject {
       done = create ? CreateLog(log.Path, context) : UpdateLog(log.Path, context);
     }
     QVERIFY(!done);
-    QCOMPARE(QString::fromStdString(ErrorText(messages)),
-             QString(message).replace("%1", QString::fromStdString(log.ParamPath())));
+    if (MessagesInEnglish())
+      QCOMPARE(QString::fromStdString(ErrorText(messages)),
+               QString(message).replace("%1", QString::fromStdString(log.ParamPath())));
     // The failure is the update's result: shown by its caller, who has it
     // once the lock is let go.
     QVERIFY(TForeignLock::Free(log.Path));
@@ -827,7 +837,8 @@ class TestLogCycle : public QObject {
       QCOMPARE(lock.Held(), why.isEmpty());
       QCOMPARE(lock.Busy(), heldByAnother);
       const QString reason = QString::fromStdString(TFileResult::Failed("", "", error).Reason());
-      QCOMPARE(QString::fromStdString(lock.Why()), QString(why).replace("%1", logFolder).replace("%2", reason));
+      if (MessagesInEnglish())
+        QCOMPARE(QString::fromStdString(lock.Why()), QString(why).replace("%1", logFolder).replace("%2", reason));
       if (planted == "link") QCOMPARE(ReadFileBytes(dir.filePath("file").toStdString()), std::string("x"));
       if (!heldByAnother && why.isEmpty()) QVERIFY(!TForeignLock::Free(logPath));
     }
@@ -845,8 +856,9 @@ class TestLogCycle : public QObject {
     TUpdateFailure failure = TUpdateFailure::None;
     QVERIFY(!UpdateLog(log.Path, log.Context, &failure));
     QCOMPARE(failure, TUpdateFailure::NothingWritten);
-    QCOMPARE(ErrorText(log.Messages), std::string("JUNE.LOG cannot be locked against other programs (JUNE.LOG.lock "
-                                                  "is not a regular file). Nothing was written."));
+    if (MessagesInEnglish())
+      QCOMPARE(ErrorText(log.Messages), std::string("JUNE.LOG cannot be locked against other programs (JUNE.LOG.lock "
+                                                    "is not a regular file). Nothing was written."));
     QCOMPARE(log.State.SessionStart, pending);
     QCOMPARE(ReadFileBytes(log.Path), Golden("three_sessions_by_date.log"));
   }

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "../support/messagelanguage.h"
 #include "../support/testservices.h"
 #include "log/logparams.h"
 #include "platform/errors.h"
@@ -298,7 +299,8 @@ class TestLogParams : public QObject {
     const TFileResult written = WriteLogParams(log, Written());
     QVERIFY(written.Kind() == TFailure::System);
     QCOMPARE(written.Path(), dir.filePath("notadir/JUNE.lgi").toStdString());
-    QCOMPARE(written.Message(), "Unable to write to " + dir.filePath("notadir/JUNE.lgi").toStdString());
+    if (MessagesInEnglish())
+      QCOMPARE(written.Message(), "Unable to write to " + dir.filePath("notadir/JUNE.lgi").toStdString());
   }
 
   void directoryInPlaceOfTheFile() {
@@ -307,7 +309,7 @@ class TestLogParams : public QObject {
     QVERIFY(fixture.Load().Params.Fees == TFeeSchedule{});
     const TFileResult written = WriteLogParams(fixture.LogPath, Written());
     QVERIFY(!written);
-    QCOMPARE(written.Message(), "Unable to write to " + written.Path());
+    if (MessagesInEnglish()) QCOMPARE(written.Message(), "Unable to write to " + written.Path());
   }
 
   // Any file in place of a parameter file reads without a crash; what does

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <random>
 
+#include "../support/messagelanguage.h"
 #include "log/logreader.h"
 #include "log/logwriter.h"
 #include "logfixtures.h"
@@ -225,7 +226,7 @@ class TestLogReader : public QObject {
     QVERIFY(log.Failure.Kind() == TFailure::Damaged);
     QCOMPARE(log.Failure.Line(), 5);
     QCOMPARE(log.Failure.Path(), log.Path);
-    QCOMPARE(log.Failure.Message(), std::string("JUNE.LOG, line 5: damaged session line"));
+    if (MessagesInEnglish()) QCOMPARE(log.Failure.Message(), std::string("JUNE.LOG, line 5: damaged session line"));
     // Nothing was added, and nothing left behind in the next entry either.
     QCOMPARE(log.Count, std::int16_t{1});
     QVERIFY(SameEntry(log.Table[0], fresh));
@@ -259,7 +260,7 @@ class TestLogReader : public QObject {
     QVERIFY(log.Failure.Kind() == TFailure::Damaged);
     QCOMPARE(log.Failure.Line(), 5);
     QCOMPARE(log.Failure.Path(), log.Path);
-    QCOMPARE(log.Failure.Message(), std::string("JUNE.LOG, line 5: damaged session line"));
+    if (MessagesInEnglish()) QCOMPARE(log.Failure.Message(), std::string("JUNE.LOG, line 5: damaged session line"));
     QCOMPARE(log.Count, std::int16_t{1});
     QVERIFY(SameEntry(log.Table[0], fresh));
   }
@@ -617,7 +618,8 @@ class TestLogReader : public QObject {
     QCOMPARE(int{log.Count}, count);
     QCOMPARE(log.Beyond(), beyond);
     // A full log is its caller's to report, once: the reader shows nothing.
-    QCOMPARE(ShownCount(log.Messages, TShownMessage::Information, AlmostFull), almostFull ? 1 : 0);
+    if (MessagesInEnglish())
+      QCOMPARE(ShownCount(log.Messages, TShownMessage::Information, AlmostFull), almostFull ? 1 : 0);
     QCOMPARE(static_cast<int>(log.Messages.Shown().size()), almostFull ? 1 : 0);
     if (pending > 0) QCOMPARE(log.Table[0].Name, std::string("Kim"));
     // The newest logged session is the last line of the file, the one left out when there is no room.
@@ -636,7 +638,7 @@ class TestLogReader : public QObject {
       const TFileResult read = ReadLog(path, table, count, context);
       QVERIFY(read.Kind() == TFailure::System);
       QCOMPARE(read.Path(), path);
-      QCOMPARE(read.Message(), "Cannot read " + path + ": " + read.Reason());
+      if (MessagesInEnglish()) QCOMPARE(read.Message(), "Cannot read " + path + ": " + read.Reason());
     }
     QCOMPARE(ReadLog(missing, table, count, context).Error().value(), ENOENT);
     QCOMPARE(count, std::int16_t{0});

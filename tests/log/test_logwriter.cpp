@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <csignal>
 
+#include "../support/messagelanguage.h"
 #include "log/logparams.h"
 #include "log/logreader.h"
 #include "log/logwriter.h"
@@ -447,7 +448,8 @@ class TestLogWriter : public QObject {
     const TLogWrite written = WriteLog(path, table, count, ThreeSessionsSnapshot(), DefaultRegional());
     QVERIFY(written.Report);
     QVERIFY(!written.Params);
-    QCOMPARE(written.Params.Message(), "Unable to write to " + dir.filePath("JUNE.lgi").toStdString());
+    if (MessagesInEnglish())
+      QCOMPARE(written.Params.Message(), "Unable to write to " + dir.filePath("JUNE.lgi").toStdString());
     QCOMPARE(ReadFileBytes(path), Golden("three_sessions_by_date.log"));
   }
 

@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 
 #include "../support/filekinds.h"
+#include "../support/messagelanguage.h"
 #include "../support/testservices.h"
 #include "log/entries.h"
 #include "log/logwriter.h"
@@ -290,10 +291,10 @@ void TestJournal::unreadableValues() {
 
   const TJournalRead read = ReadJournal(home.JournalPath, Now());
   QCOMPARE(read.Kind, TJournalRead::Unreadable);
-  QVERIFY2(read.Problem.find(problem) != std::string::npos, read.Problem.c_str());
+  if (MessagesInEnglish()) QVERIFY2(read.Problem.find(problem) != std::string::npos, read.Problem.c_str());
   const std::string message = JournalMessage(read, DefaultRegional());
   QVERIFY2(message.find(read.Problem) != std::string::npos, message.c_str());
-  QVERIFY(message.find("goes on without it") != std::string::npos);
+  if (MessagesInEnglish()) QVERIFY(message.find("goes on without it") != std::string::npos);
 }
 
 void TestJournal::unreadableFiles_data() {
@@ -321,7 +322,7 @@ void TestJournal::unreadableFiles() {
 
   const TJournalRead read = ReadJournal(home.JournalPath, Now());
   QCOMPARE(read.Kind, TJournalRead::Unreadable);
-  QCOMPARE(read.Problem, problem);
+  if (MessagesInEnglish()) QCOMPARE(read.Problem, problem);
 }
 
 void TestJournal::logThatIsNotThereKeepsTheSession_data() {
@@ -355,12 +356,13 @@ void TestJournal::logThatIsNotThereKeepsTheSession() {
   QVERIFY(read.LogMissing);
   QVERIFY(read.Journal == journal);
   QCOMPARE(read.Path, home.JournalPath);
-  QCOMPARE(JournalMessage(read, DefaultRegional(), "/home/ann/default.log"),
-           "Tickwell was not closed normally. The session that began on 03/14/26 at 21:05 has come back with 1:02:03 "
-           "timed, but its log " +
-               journal.LogPath + " cannot be found. The session is kept in " + home.JournalPath +
-               " until it is logged or cleared: Update Log adds it to the current log /home/ann/default.log; Clear "
-               "drops it.");
+  if (MessagesInEnglish())
+    QCOMPARE(JournalMessage(read, DefaultRegional(), "/home/ann/default.log"),
+             "Tickwell was not closed normally. The session that began on 03/14/26 at 21:05 has come back with 1:02:03 "
+             "timed, but its log " +
+                 journal.LogPath + " cannot be found. The session is kept in " + home.JournalPath +
+                 " until it is logged or cleared: Update Log adds it to the current log /home/ann/default.log; Clear "
+                 "drops it.");
 }
 
 void TestJournal::commitMarkTellsWhetherTheLogHoldsIt_data() {
@@ -446,10 +448,10 @@ void TestJournal::specialFilesAreLeftAlone() {
   const mode_t made = FileKindAt(home.JournalPath);
   const TJournalRead read = ReadJournal(home.JournalPath, Now());
   QCOMPARE(read.Kind, TJournalRead::Unreadable);
-  QCOMPARE(read.Problem, home.JournalPath + " is not a regular file");
+  if (MessagesInEnglish()) QCOMPARE(read.Problem, home.JournalPath + " is not a regular file");
   const TFileResult written = WriteJournal(home.JournalPath, SampleJournal(home.LogPath));
   QVERIFY(!written);
-  QCOMPARE(written.Message(), home.JournalPath + " is not a regular file");
+  if (MessagesInEnglish()) QCOMPARE(written.Message(), home.JournalPath + " is not a regular file");
   QVERIFY(RemoveJournal(home.JournalPath));
   QCOMPARE(FileKindAt(home.JournalPath), made);
 }
@@ -468,7 +470,7 @@ void TestJournal::aPlantedLinkIsNotFollowed() {
   const std::string refused = path + " is a link that another user made in a shared folder; it is not followed";
   const TJournalRead read = ReadJournal(path, Now());
   QCOMPARE(read.Kind, TJournalRead::Unreadable);
-  QCOMPARE(read.Problem, refused);
+  if (MessagesInEnglish()) QCOMPARE(read.Problem, refused);
   QVERIFY(!WriteJournal(path, SampleJournal(home.LogPath)));
   QCOMPARE(ReadFileBytes(bashrc), std::string("[Session]\r\n"));
 }
@@ -503,7 +505,7 @@ void TestJournal::restoredMessage() {
   TRegional regional;
   regional.DateSeparator = dateSeparator.toStdString();
   regional.TimeSeparator = timeSeparator.toStdString();
-  QCOMPARE(JournalMessage(read, regional), message);
+  if (MessagesInEnglish()) QCOMPARE(JournalMessage(read, regional), message);
 }
 
 void TestJournal::restoreStopsTheTimers() {
@@ -731,8 +733,9 @@ void TestJournal::failureShownOncePerSession() {
   const TShownMessage& shown = rig.Messages.Shown()[0];
   QCOMPARE(shown.Kind, TShownMessage::Error);
   QCOMPARE(shown.Caption, std::string("Tickwell"));
-  QCOMPARE(shown.Text, "The session could not be saved against a crash (Unable to write to " + rig.JournalPath +
-                           "). The timers go on counting.");
+  if (MessagesInEnglish())
+    QCOMPARE(shown.Text, "The session could not be saved against a crash (Unable to write to " + rig.JournalPath +
+                             "). The timers go on counting.");
 
   rig.Run(120000);
   rig.Press(1);

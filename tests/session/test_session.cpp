@@ -11,6 +11,7 @@
 #include "log/logreader.h"
 #include "platform/datetime.h"
 #include "platform/paths.h"
+#include "platform/translations.h"
 #include "session/journal.h"
 #include "session/session.h"
 
@@ -318,6 +319,77 @@ class TestSession : public QObject {
     QVERIFY(run.Notes.Said().empty());
     QCOMPARE(ReadFileBytes(old) == WorkedExampleWithoutNewest(), !answer);
     QCOMPARE(session.State().LogPath == old, answer);
+  }
+
+  // In German, with the program's translation installed as it is at the
+  // start: New Log File with a session pending asks both its questions and
+  // sets up its file dialog in German, and each German answer is taken for
+  // its question: the session goes to the old log, then the file is replaced.
+  void newLogFileAsksInTheUsersLanguage() {
+    const TTranslations german(TICKWELL_QM_DIR, {"de-DE", "de"});
+    QCOMPARE(german.Language(), QString("de"));
+    TFixture f;
+    TSession& session = f.Start();
+    const std::string first = session.State().LogPath;
+    const std::string old = f.InHome("old.log");
+    WriteFileBytes(old, WorkedExampleWithoutNewest());
+    session.TimerPress(0);
+    f.Pass(2);
+    TRun run;
+    session.NewLogFile(run);
+    QVERIFY(run.Ask);
+    QCOMPARE(QString::fromStdString(run.Ask->Text),
+             QString("Eine Timer-Sitzung wurde nicht gespeichert. Möchten Sie die aktuelle Protokolldatei "
+                     "aktualisieren?"));
+    run.Answer(true);
+    session.NewLogFile(run);
+    QVERIFY(run.Ask);
+    QCOMPARE(run.Ask->Kind, TRun::TQuestion::ChooseFile);
+    QCOMPARE(QString::fromStdString(run.Ask->Dialog.Title), QString("Tickwell – Neue Protokolldatei"));
+    QCOMPARE(QString::fromStdString(run.Ask->Dialog.AcceptLabel), QString("Anlegen"));
+    QVERIFY(ReadFileBytes(first).find("0:00:02") != std::string::npos);
+    run.ChooseFile(old);
+    session.NewLogFile(run);
+    QVERIFY(run.Ask);
+    QCOMPARE(QString::fromStdString(run.Ask->Text),
+             QString("old.log ist bereits vorhanden. Möchten Sie die Datei überschreiben?"));
+    run.Answer(true);
+    session.NewLogFile(run);
+    QVERIFY(!run.Ask);
+    QVERIFY(run.Notes.Said().empty());
+    QCOMPARE(session.State().LogPath, old);
+    QVERIFY(ReadFileBytes(old) != WorkedExampleWithoutNewest());
+  }
+
+  // A log named at length: the German sentence stays whole, and the name
+  // keeps as much of itself as in the English one, shortened in its middle.
+  void aLongNameLeavesTheGermanSentenceWhole() {
+    const std::string name = std::string(70, 'a') + ".log";
+    const auto question = [&name] {
+      TFixture f;
+      TSession& session = f.Start();
+      WriteFileBytes(f.InHome(name), WorkedExampleWithoutNewest());
+      TRun run;
+      session.NewLogFile(run);
+      run.ChooseFile(f.InHome(name));
+      session.NewLogFile(run);
+      if (!run.Ask) qFatal("no question");
+      return QString::fromStdString(run.Ask->Text);
+    };
+    const QString english = question();
+    QString inGerman;
+    {
+      const TTranslations german(TICKWELL_QM_DIR, {"de"});
+      inGerman = question();
+    }
+    const QString englishSentence(" already exists. Do you want to overwrite it?");
+    const QString germanSentence(" ist bereits vorhanden. Möchten Sie die Datei überschreiben?");
+    QVERIFY(english.endsWith(englishSentence));
+    QVERIFY(inGerman.endsWith(germanSentence));
+    const QString shortened = english.chopped(englishSentence.size());
+    QVERIFY(shortened.contains(QChar(0x2026)));
+    QCOMPARE(inGerman.chopped(germanSentence.size()), shortened);
+    QCOMPARE(question(), english);
   }
 
   // A second start's log that does not exist yet is made, as the first start
