@@ -1,6 +1,9 @@
 #include "ui/helpwindow.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QResource>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
@@ -32,7 +35,20 @@ class THelpBrowser : public QTextBrowser {
 
 }  // namespace
 
-THelpWindow::THelpWindow(const QString& language, QWidget* parent) : QWidget(parent, Qt::Window), Language_(language) {
+QString ProgramHelpFile() {
+  return QDir::cleanPath(QCoreApplication::applicationDirPath() + '/' + TICKWELL_HELP_FROM_PROGRAM);
+}
+
+bool LoadHelpPages(const QString& file) {
+  static QStringList loaded;
+  if (loaded.contains(file)) return true;
+  if (!QResource::registerResource(file)) return false;
+  loaded.append(file);
+  return true;
+}
+
+THelpWindow::THelpWindow(const QString& language, const QString& pages, QWidget* parent)
+    : QWidget(parent, Qt::Window), Language_(language), Pages_(pages) {
   setObjectName("HelpWindow");
   setWindowTitle(tr("Tickwell Help"));
   setAccessibleName(tr("Tickwell Help"));
@@ -88,6 +104,7 @@ QString THelpWindow::TopicUrl(int context, const QString& language) {
 }
 
 void THelpWindow::ShowHelp(int context) {
+  LoadHelpPages(Pages_);
   Browser().setSource(QUrl(TopicUrl(context)));
   show();
   raise();
