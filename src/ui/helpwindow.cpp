@@ -39,14 +39,6 @@ QString ProgramHelpFile() {
   return QDir::cleanPath(QCoreApplication::applicationDirPath() + '/' + TICKWELL_HELP_FROM_PROGRAM);
 }
 
-bool LoadHelpPages(const QString& file) {
-  static QStringList loaded;
-  if (loaded.contains(file)) return true;
-  if (!QResource::registerResource(file)) return false;
-  loaded.append(file);
-  return true;
-}
-
 THelpWindow::THelpWindow(const QString& language, const QString& pages, QWidget* parent)
     : QWidget(parent, Qt::Window), Language_(language), Pages_(pages) {
   setObjectName("HelpWindow");
@@ -58,6 +50,10 @@ THelpWindow::THelpWindow(const QString& language, const QString& pages, QWidget*
     auto* close = new QShortcut(keys, this);
     connect(close, &QShortcut::activated, this, &QWidget::close);
   }
+}
+
+THelpWindow::~THelpWindow() {
+  if (PagesLoaded_) QResource::unregisterResource(Pages_);
 }
 
 // The browser is made when help is first asked for: most runs never show it.
@@ -104,7 +100,7 @@ QString THelpWindow::TopicUrl(int context, const QString& language) {
 }
 
 void THelpWindow::ShowHelp(int context) {
-  LoadHelpPages(Pages_);
+  if (!PagesLoaded_) PagesLoaded_ = QResource::registerResource(Pages_);
   Browser().setSource(QUrl(TopicUrl(context)));
   show();
   raise();

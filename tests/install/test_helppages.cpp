@@ -69,6 +69,7 @@ class TestHelpPages : public QObject {
     QVERIFY(!Languages().isEmpty());
     QVERIFY(EnglishPages().contains("contents.html"));
   }
+  void cleanupTestCase() { QResource::unregisterResource(TICKWELL_HELP_FILE); }
 
   void EachPageTranslatedFromTheCurrentEnglish_data() {
     QTest::addColumn<QString>("language");

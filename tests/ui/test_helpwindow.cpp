@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QResource>
 #include <QSet>
 #include <QTest>
 #include <QTextBlock>
@@ -78,23 +79,22 @@ class TestHelpWindow : public QObject {
 
  private slots:
   // The pages come from the compiled help file, read when help is first
-  // shown, not when the window is made.
+  // shown, not when the window is made, and let go with the window.
   void initTestCase() {
     QVERIFY(!QFile::exists(":/help/contents.html"));
-    THelpWindow window({}, TICKWELL_HELP_FILE);
+    {
+      THelpWindow window({}, TICKWELL_HELP_FILE);
+      QVERIFY(!QFile::exists(":/help/contents.html"));
+      window.ShowHelp(0);
+      QVERIFY(QFile::exists(":/help/contents.html"));
+      QVERIFY(QFile::exists(":/help/de/contents.html"));
+      QCOMPARE(window.findChild<QTextBrowser*>()->documentTitle(), QString("Contents"));
+    }
     QVERIFY(!QFile::exists(":/help/contents.html"));
-    window.ShowHelp(0);
-    QVERIFY(QFile::exists(":/help/contents.html"));
-    QVERIFY(QFile::exists(":/help/de/contents.html"));
-    QCOMPARE(window.findChild<QTextBrowser*>()->documentTitle(), QString("Contents"));
+    // The tests below read the pages themselves too.
+    QVERIFY(QResource::registerResource(TICKWELL_HELP_FILE));
   }
-
-  // A help file that is not there is reported, and the one loaded stays.
-  void LoadingReportsAMissingFile() {
-    QVERIFY(!LoadHelpPages(QDir::temp().filePath("no-such-help.rcc")));
-    QVERIFY(LoadHelpPages(TICKWELL_HELP_FILE));
-    QVERIFY(QFile::exists(":/help/contents.html"));
-  }
+  void cleanupTestCase() { QResource::unregisterResource(TICKWELL_HELP_FILE); }
 
   void OpensTheTopicOfEachContext_data() {
     QTest::addColumn<int>("context");
