@@ -34,6 +34,10 @@ foreach(language IN LISTS TICKWELL_LANGUAGES)
   install(FILES ${TICKWELL_QM_DIR}/tickwell_${language}.qm DESTINATION ${TICKWELL_TRANSLATIONS_INSTALL_DIR})
 endforeach()
 
+# The help pages, compiled at build time (resources/CMakeLists.txt), where
+# the program looks for them.
+install(FILES ${TICKWELL_HELP_FILE} DESTINATION ${TICKWELL_HELP_INSTALL_DIR})
+
 # The icon theme: the detailed clock face as the scalable icon, and the PNGs
 # rendered at build time (resources/CMakeLists.txt) for the fixed sizes.
 install(FILES ${CMAKE_SOURCE_DIR}/resources/pictures/about.svg

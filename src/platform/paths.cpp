@@ -1,9 +1,12 @@
 #include "platform/paths.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -128,10 +131,12 @@ TFileResult DeleteFile(std::string_view path) {
                              error ? error : std::make_error_code(std::errc::no_such_file_or_directory));
 }
 
+// getcwd itself, as std::filesystem::current_path calls it: every start asks
+// for the folder, and the C++ library's path code behind current_path would
+// be resident from then on for this one call.
 std::string GetCurrentDir() {
-  std::error_code error;
-  const auto current = std::filesystem::current_path(error);
-  return error ? std::string() : current.string();
+  const std::unique_ptr<char, decltype(&std::free)> current(getcwd(nullptr, 0), &std::free);
+  return current ? std::string(current.get()) : std::string();
 }
 
 TFileResult SetCurrentDir(std::string_view path) {

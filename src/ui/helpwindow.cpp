@@ -1,6 +1,9 @@
 #include "ui/helpwindow.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QResource>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
@@ -32,7 +35,12 @@ class THelpBrowser : public QTextBrowser {
 
 }  // namespace
 
-THelpWindow::THelpWindow(const QString& language, QWidget* parent) : QWidget(parent, Qt::Window), Language_(language) {
+QString ProgramHelpFile() {
+  return QDir::cleanPath(QCoreApplication::applicationDirPath() + '/' + TICKWELL_HELP_FROM_PROGRAM);
+}
+
+THelpWindow::THelpWindow(const QString& language, const QString& pages, QWidget* parent)
+    : QWidget(parent, Qt::Window), Language_(language), Pages_(pages) {
   setObjectName("HelpWindow");
   setWindowTitle(tr("Tickwell Help"));
   setAccessibleName(tr("Tickwell Help"));
@@ -42,6 +50,10 @@ THelpWindow::THelpWindow(const QString& language, QWidget* parent) : QWidget(par
     auto* close = new QShortcut(keys, this);
     connect(close, &QShortcut::activated, this, &QWidget::close);
   }
+}
+
+THelpWindow::~THelpWindow() {
+  if (PagesLoaded_) QResource::unregisterResource(Pages_);
 }
 
 // The browser is made when help is first asked for: most runs never show it.
@@ -88,6 +100,7 @@ QString THelpWindow::TopicUrl(int context, const QString& language) {
 }
 
 void THelpWindow::ShowHelp(int context) {
+  if (!PagesLoaded_) PagesLoaded_ = QResource::registerResource(Pages_);
   Browser().setSource(QUrl(TopicUrl(context)));
   show();
   raise();

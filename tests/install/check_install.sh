@@ -3,7 +3,7 @@
 # checks that the programs, the manual pages, the copyright file and changelog,
 # the desktop entry, metadata and icons are where a desktop and man look for
 # them, the desktop files named by the program's id APP_ID, and the windows'
-# translations where the program looks for them.
+# translations and the help pages where the program looks for them.
 set -euo pipefail
 build=$1
 prefix=$2
@@ -45,6 +45,10 @@ for ts in "$source"/resources/translations/tickwell_*.ts; do
   languages=$((languages + 1))
 done
 [ "$languages" -gt 0 ] || fail "no .ts file in $source/resources/translations"
+# The help pages beside them, compiled into one resource file ("qres").
+help=$share/tickwell/help.rcc
+[ -f "$help" ] || fail "no help pages at $help"
+[ "$(head -c 4 "$help")" = qres ] || fail "$help is not a compiled resource file"
 # The desktop entry and the metadata speak the same languages.
 for language in $(grep -v '^#' "$source/resources/desktop/po/LINGUAS"); do
   grep -q "^Comment\[$language\]=" "$desktop" || fail "the desktop entry has no Comment in $language"
@@ -73,4 +77,4 @@ for size in 16 32 48 64 128 256; do
   read -r width height < <(od -An -tu1 -j16 -N8 "$png" | awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}')
   [ "$width" = "$size" ] && [ "$height" = "$size" ] || fail "the ${size}x${size} icon is ${width}x${height}"
 done
-echo "installed into $prefix: programs, manual pages, copyright, changelog, desktop entry, metadata, icons, $languages translations"
+echo "installed into $prefix: programs, manual pages, copyright, changelog, desktop entry, metadata, icons, $languages translations, help pages"

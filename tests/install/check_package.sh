@@ -34,7 +34,8 @@ for path in usr/bin/tickwell usr/bin/tickwell-log \
   "$desktop" "$metainfo" \
   usr/share/icons/hicolor/scalable/apps/tickwell.svg usr/share/icons/hicolor/48x48/apps/tickwell.png \
   usr/share/tickwell/translations/tickwell_de.qm usr/share/tickwell/translations/tickwell_nl.qm \
-  usr/share/tickwell/translations/tickwell_fr.qm usr/share/tickwell/translations/tickwell_es.qm; do
+  usr/share/tickwell/translations/tickwell_fr.qm usr/share/tickwell/translations/tickwell_es.qm \
+  usr/share/tickwell/help.rcc; do
   grep -qx "\./$path" <<<"$contents" || fail "the package holds no /$path"
 done
 

@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QResource>
 #include <QTest>
 
 // Every help page translated in every language, from the English page as it
@@ -63,9 +64,12 @@ class TestHelpPages : public QObject {
 
  private slots:
   void initTestCase() {
+    // The pages as the build compiles them for the program.
+    QVERIFY(QResource::registerResource(TICKWELL_HELP_FILE));
     QVERIFY(!Languages().isEmpty());
     QVERIFY(EnglishPages().contains("contents.html"));
   }
+  void cleanupTestCase() { QResource::unregisterResource(TICKWELL_HELP_FILE); }
 
   void EachPageTranslatedFromTheCurrentEnglish_data() {
     QTest::addColumn<QString>("language");

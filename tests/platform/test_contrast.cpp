@@ -1,4 +1,6 @@
 #include <QTest>
+#include <cmath>
+#include <utility>
 
 #include "platform/contrast.h"
 
@@ -35,6 +37,24 @@ class TestContrast : public QObject {
     QCOMPARE(RelativeLuminance({255, 255, 255}), 1.0);
     // The low end of the sRGB curve is linear.
     QVERIFY(qAbs(RelativeLuminance({10, 10, 10}) - 10 / 255.0 / 12.92) < 1e-12);
+  }
+
+  // Each channel value on the sRGB curve, against the curve's formula.
+  void luminanceFollowsTheCurveAtEveryValue() {
+    for (int value = 0; value <= 255; ++value) {
+      const double c = value / 255.0;
+      const double linear = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+      const std::pair<TRgb, double> channels[] = {
+          {{value, 0, 0}, 0.2126 * linear}, {{0, value, 0}, 0.7152 * linear}, {{0, 0, value}, 0.0722 * linear}};
+      for (const auto& [colour, luminance] : channels) {
+        QVERIFY2(RelativeLuminance(colour) == luminance, qPrintable(QString("%1,%2,%3: %4, the formula gives %5")
+                                                                        .arg(colour.Red)
+                                                                        .arg(colour.Green)
+                                                                        .arg(colour.Blue)
+                                                                        .arg(RelativeLuminance(colour), 0, 'g', 17)
+                                                                        .arg(luminance, 0, 'g', 17)));
+      }
+    }
   }
 
   void readableOn_data() {

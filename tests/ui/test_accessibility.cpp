@@ -295,7 +295,7 @@ class TestAccessibility : public QObject {
       shown = app.MainDlg().findChild<QWidget*>("SummaryDlg");
     }
     if (window == "help") {
-      Help_ = std::make_unique<THelpWindow>();
+      Help_ = std::make_unique<THelpWindow>(QString(), TICKWELL_HELP_FILE);
       Help_->ShowHelp(0);
       shown = Help_.get();
     }

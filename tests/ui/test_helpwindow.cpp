@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QResource>
 #include <QSet>
 #include <QTest>
 #include <QTextBlock>
@@ -77,6 +78,24 @@ class TestHelpWindow : public QObject {
   Q_OBJECT
 
  private slots:
+  // The pages come from the compiled help file, read when help is first
+  // shown, not when the window is made, and let go with the window.
+  void initTestCase() {
+    QVERIFY(!QFile::exists(":/help/contents.html"));
+    {
+      THelpWindow window({}, TICKWELL_HELP_FILE);
+      QVERIFY(!QFile::exists(":/help/contents.html"));
+      window.ShowHelp(0);
+      QVERIFY(QFile::exists(":/help/contents.html"));
+      QVERIFY(QFile::exists(":/help/de/contents.html"));
+      QCOMPARE(window.findChild<QTextBrowser*>()->documentTitle(), QString("Contents"));
+    }
+    QVERIFY(!QFile::exists(":/help/contents.html"));
+    // The tests below read the pages themselves too.
+    QVERIFY(QResource::registerResource(TICKWELL_HELP_FILE));
+  }
+  void cleanupTestCase() { QResource::unregisterResource(TICKWELL_HELP_FILE); }
+
   void OpensTheTopicOfEachContext_data() {
     QTest::addColumn<int>("context");
     QTest::addColumn<QString>("page");
@@ -105,7 +124,7 @@ class TestHelpWindow : public QObject {
     QFETCH(int, context);
     QFETCH(QString, page);
     QFETCH(QString, title);
-    THelpWindow window;
+    THelpWindow window({}, TICKWELL_HELP_FILE);
     IHelp& help = window;
     help.ShowHelp(context);
     auto* browser = window.findChild<QTextBrowser*>();
@@ -120,7 +139,7 @@ class TestHelpWindow : public QObject {
   }
 
   void ShowingAgainMovesToTheNewTopic() {
-    THelpWindow window;
+    THelpWindow window({}, TICKWELL_HELP_FILE);
     window.ShowHelp(3);
     window.ShowHelp(5);
     auto* browser = window.findChild<QTextBrowser*>();
@@ -136,7 +155,7 @@ class TestHelpWindow : public QObject {
   }
   void KeysCloseTheWindow() {
     QFETCH(QKeyCombination, keys);
-    THelpWindow window;
+    THelpWindow window({}, TICKWELL_HELP_FILE);
     window.ShowHelp(0);
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -232,7 +251,7 @@ class TestHelpWindow : public QObject {
     QFETCH(int, context);
     QFETCH(QString, page);
     QFETCH(QString, title);
-    THelpWindow window("de");
+    THelpWindow window("de", TICKWELL_HELP_FILE);
     window.ShowHelp(context);
     auto* browser = window.findChild<QTextBrowser*>();
     QCOMPARE(browser->source(), QUrl("qrc:/help/de/" + page));
@@ -242,7 +261,7 @@ class TestHelpWindow : public QObject {
 
   // A link on a German page leads to the German page, at its anchor.
   void GermanLinksStayGerman() {
-    THelpWindow window("de");
+    THelpWindow window("de", TICKWELL_HELP_FILE);
     window.ShowHelp(0);
     auto* browser = window.findChild<QTextBrowser*>();
     browser->setSource(QUrl("cost.html#forecast"));
@@ -253,7 +272,7 @@ class TestHelpWindow : public QObject {
   // A page the language has none of is the English one; a link from it leads
   // back to the language's pages where it has them.
   void APageALanguageLacksIsEnglish() {
-    THelpWindow window("xx");
+    THelpWindow window("xx", TICKWELL_HELP_FILE);
     window.ShowHelp(0);
     auto* browser = window.findChild<QTextBrowser*>();
     QCOMPARE(browser->source(), QUrl("qrc:/help/xx/contents.html"));
@@ -274,7 +293,7 @@ class TestHelpWindow : public QObject {
   }
 
   void FollowingALinkStaysInTheWindow() {
-    THelpWindow window;
+    THelpWindow window({}, TICKWELL_HELP_FILE);
     window.ShowHelp(0);
     auto* browser = window.findChild<QTextBrowser*>();
     browser->setFocus();

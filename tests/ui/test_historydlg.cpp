@@ -579,7 +579,7 @@ class TestHistoryDlg : public QObject {
 
   // The help's worked example is what the window shows for it.
   void TheHelpsWorkedExampleIsTheWindows() {
-    QFile page(":/help/history.html");
+    QFile page(TICKWELL_HELP_DIR "/history.html");
     QVERIFY(page.open(QIODevice::ReadOnly));
     const QString html = QString::fromUtf8(page.readAll());
     const qsizetype from = html.indexOf("<pre>\nNAME");
