@@ -723,6 +723,10 @@ Er ist als Viewer eingetragen in
         <source>Help page</source>
         <translation>Hilfeseite</translation>
     </message>
+    <message>
+        <source>The help pages cannot be read from %1.</source>
+        <translation>Die Hilfeseiten können nicht aus %1 gelesen werden.</translation>
+    </message>
 </context>
 <context>
     <name>THistoryDlg</name>

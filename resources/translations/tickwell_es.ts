@@ -723,6 +723,10 @@ Figura como Viewer en
         <source>Help page</source>
         <translation>Página de ayuda</translation>
     </message>
+    <message>
+        <source>The help pages cannot be read from %1.</source>
+        <translation>No se pueden leer las páginas de ayuda de %1.</translation>
+    </message>
 </context>
 <context>
     <name>THistoryDlg</name>

@@ -723,6 +723,10 @@ Elle est indiquée comme Viewer dans
         <source>Help page</source>
         <translation>Page d’aide</translation>
     </message>
+    <message>
+        <source>The help pages cannot be read from %1.</source>
+        <translation>Les pages d’aide ne peuvent pas être lues depuis %1.</translation>
+    </message>
 </context>
 <context>
     <name>THistoryDlg</name>

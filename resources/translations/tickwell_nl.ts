@@ -723,6 +723,10 @@ Hij staat als Viewer in
         <source>Help page</source>
         <translation>Helppagina</translation>
     </message>
+    <message>
+        <source>The help pages cannot be read from %1.</source>
+        <translation>De helppagina’s kunnen niet uit %1 worden gelezen.</translation>
+    </message>
 </context>
 <context>
     <name>THistoryDlg</name>

@@ -101,7 +101,10 @@ QString THelpWindow::TopicUrl(int context, const QString& language) {
 
 void THelpWindow::ShowHelp(int context) {
   if (!PagesLoaded_) PagesLoaded_ = QResource::registerResource(Pages_);
-  Browser().setSource(QUrl(TopicUrl(context)));
+  if (PagesLoaded_)
+    Browser().setSource(QUrl(TopicUrl(context)));
+  else  // a program copied without its pages says so rather than open blank
+    Browser().setPlainText(tr("The help pages cannot be read from %1.").arg(QDir::toNativeSeparators(Pages_)));
   show();
   raise();
   activateWindow();

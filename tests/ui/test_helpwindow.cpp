@@ -138,6 +138,14 @@ class TestHelpWindow : public QObject {
     QVERIFY(browser->toPlainText().size() > 500);
   }
 
+  // A program without its help file says where it looked instead of a blank page.
+  void MissingPagesAreSaid() {
+    const QString missing = QDir::tempPath() + "/no-such-folder/help.rcc";
+    THelpWindow window({}, missing);
+    window.ShowHelp(0);
+    QCOMPARE(window.findChild<QTextBrowser*>()->toPlainText(), "The help pages cannot be read from " + missing + ".");
+  }
+
   void ShowingAgainMovesToTheNewTopic() {
     THelpWindow window({}, TICKWELL_HELP_FILE);
     window.ShowHelp(3);
