@@ -399,7 +399,7 @@
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation>Anha&amp;lten</translation>
+        <translation>&amp;Stopp</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
@@ -724,7 +724,7 @@ Der Ordner existiert nicht.</translation>
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation>Anha&amp;lten</translation>
+        <translation>&amp;Stopp</translation>
     </message>
     <message>
         <source>&amp;Update Log</source>
