@@ -194,7 +194,10 @@ class TFitCheck {
     const QFontMetrics metrics(label.font());
     const QString text = ShownText(label);
     QRect area = label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(), -label.margin());
-    const Qt::Alignment alignment = QStyle::visualAlignment(label.layoutDirection(), label.alignment());
+    // A plain text runs the way its own letters go, a rich one the label's way.
+    const Qt::LayoutDirection direction =
+        IsRichText(label) || text.isRightToLeft() ? label.layoutDirection() : Qt::LeftToRight;
+    const Qt::Alignment alignment = QStyle::visualAlignment(direction, label.alignment());
     int indent = label.indent();
     if (indent < 0 && label.frameWidth() > 0) indent = metrics.horizontalAdvance(u'x') / 2 - label.margin();
     if (indent > 0) {
@@ -231,7 +234,7 @@ class TFitCheck {
     } else {
       size = TextSize(metrics, text, label.buddy() != nullptr);
     }
-    CheckPlace(label, text, Place(area, size, alignment, label.layoutDirection()));
+    CheckPlace(label, text, Place(area, size, alignment, Qt::LeftToRight));
   }
 
   // A button's text and its icon beside it.
@@ -307,9 +310,10 @@ class TFitCheck {
     option.lineWidth = 1;
     option.textAlignment = box.alignment();
     option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    // Where the style begins a title that fits; the title keeps as much room
-    // from the frame's other side.
-    const int inset = box.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &box).left();
+    // Where the style begins a title that fits (right to left, from the
+    // right); the title keeps as much room from the frame's other side.
+    const QRect title = box.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &box);
+    const int inset = QStyle::visualRect(box.layoutDirection(), box.rect(), title).left();
     const QSize size = TextSize(box.fontMetrics(), box.title(), true);
     const QRect area(inset, 0, box.width() - 2 * inset, box.height());
     if (size.width() > area.width())
@@ -482,22 +486,43 @@ class TestTextsFit : public QObject {
     F->Destroy();
     F.reset();
     QLocale::setDefault(QLocale::c());
+    QApplication::setLayoutDirection(Qt::LeftToRight);
   }
 
   void everyTextFits_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("reverse");
+    const auto windows = {"main",
+                          "bar",
+                          "bar running",
+                          "bar stopped",
+                          "bar warning",
+                          "bar on line",
+                          "summary",
+                          "fees",
+                          "autorun",
+                          "connection",
+                          "connection rows",
+                          "about",
+                          "history days",
+                          "history shares",
+                          "history sessions",
+                          "history totals",
+                          "history set time",
+                          "history add"};
     for (const char* language : {"en", "de", "nl", "fr", "es"}) {
-      for (const char* window :
-           {"main", "bar", "bar running", "bar stopped", "bar warning", "bar on line", "summary", "fees", "autorun",
-            "connection", "connection rows", "about", "history days", "history shares", "history sessions",
-            "history totals", "history set time", "history add"})
-        QTest::addRow("%s %s", language, window) << language << window;
+      for (const char* window : windows) QTest::addRow("%s %s", language, window) << language << window << false;
     }
+    // Right to left (-reverse), which no translation asks for: nothing runs
+    // into anything or out of its window either.
+    for (const char* window : windows) QTest::addRow("en reverse %s", window) << "en" << window << true;
   }
   void everyTextFits() {
     QFETCH(QString, language);
     QFETCH(QString, window);
+    QFETCH(bool, reverse);
+    QApplication::setLayoutDirection(reverse ? Qt::RightToLeft : Qt::LeftToRight);
     QLocale::setDefault(LocaleOf(language));
     const TTranslations translations(TICKWELL_QM_DIR, {language});
     QCOMPARE(translations.Language(), language == "en" ? QString() : language);
