@@ -83,6 +83,7 @@ TAutoRunDlg::TAutoRunDlg(IMessages& messages, IHelp& help, bool& logDirty, std::
   connect(new QShortcut(Qt::Key_F1, this), &QShortcut::activated, this, [this] { BtnHelpClick(); });
   // Every close, with OK, Cancel, Esc or the window system.
   connect(this, &QDialog::finished, this, [this] { FormClose(); });
+  MirrorPlacesRightToLeft(*this);
 }
 
 int TAutoRunDlg::ShowModal() { return exec(); }

@@ -27,6 +27,13 @@ QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, int 
   return label;
 }
 
+// A label sized to a new text; right to left its right edge stays put.
+void FitToText(QLabel& label) {
+  const int right = label.geometry().right();
+  label.adjustSize();
+  if (label.isRightToLeft()) label.move(right - label.width() + 1, label.y());
+}
+
 QLineEdit* AddEdit(QWidget* parent, const QString& name, const QString& text, QRect place) {
   auto* edit = new QLineEdit(text, parent);
   edit->setObjectName(name);
@@ -101,6 +108,7 @@ TSvcFeesDlg::TSvcFeesDlg(IMessages& messages, IHelp& help, bool& logDirty, std::
   BCycle_->setAccessibleName(tr("Billing Cycle"));
   // F1 as the Help button.
   connect(new QShortcut(Qt::Key_F1, this), &QShortcut::activated, this, [this] { HelpBtnClick(); });
+  MirrorPlacesRightToLeft(*this);
 }
 
 int TSvcFeesDlg::ShowModal() { return exec(); }
@@ -164,7 +172,7 @@ void TSvcFeesDlg::FormShow() {
     QLabel* row = TLbl_[static_cast<std::size_t>(k)];
     const QString text = label.empty() ? tr("Timer %1").arg(k + 1) : Q(label);
     row->setText(WithMnemonic(text, taken));
-    row->adjustSize();
+    FitToText(*row);
   }
 }
 

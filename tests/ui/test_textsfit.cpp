@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <cmath>
+#include <map>
 #include <memory>
 
 #include "../support/shellfixture.h"
@@ -536,7 +537,51 @@ class TestTextsFit : public QObject {
     QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join('\n')));
   }
 
+  // Right to left, a control that a fixed window places itself is at its
+  // mirrored place, in the order of the insides Qt mirrors for it.
+  void placesMirrorRightToLeft_data() {
+    QTest::addColumn<QString>("window");
+    for (const char* window : {"main", "bar", "fees", "autorun", "connection", "about"})
+      QTest::addRow("%s", window) << window;
+  }
+  void placesMirrorRightToLeft() {
+    QFETCH(QString, window);
+    const TPlaces leftToRight = Places(window);
+    cleanup();
+    init();
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    const TPlaces rightToLeft = Places(window);
+    QVERIFY(leftToRight.size() > 5);
+    QCOMPARE(rightToLeft.size(), leftToRight.size());
+    for (const auto& [name, place] : leftToRight) {
+      const auto& [rect, room] = place;
+      const auto mirrored = rightToLeft.find(name);
+      QVERIFY2(mirrored != rightToLeft.end(), qPrintable(name));
+      QCOMPARE(mirrored->second.second, room);
+      QCOMPARE(mirrored->second.first, QRect(room - rect.x() - rect.width(), rect.y(), rect.width(), rect.height()));
+    }
+  }
+
  private:
+  // Each control a fixed window places itself: its place in its container
+  // and the container's width, by the names of both.
+  using TPlaces = std::map<QString, std::pair<QRect, int>>;
+  TPlaces Places(const QString& window) {
+    TPlaces places;
+    Show(window, [&places](QWidget& shown) {
+      for (const QWidget* control : shown.findChildren<QWidget*>()) {
+        const QWidget* container = control->parentWidget();
+        if (control->isWindow() || control->objectName().isEmpty() || container->layout() != nullptr) continue;
+        const QMetaObject* kind = container->metaObject();
+        const bool plain = kind == &QWidget::staticMetaObject || kind == &QFrame::staticMetaObject ||
+                           qobject_cast<const QGroupBox*>(container) != nullptr;
+        if (container != &shown && !plain) continue;
+        places[container->objectName() + "/" + control->objectName()] = {control->geometry(), container->width()};
+      }
+    });
+    return places;
+  }
+
   TTickwellApp& Start() {
     TStartOptions options;
     options.LogArgument = "june.log";
