@@ -159,15 +159,23 @@ class TFitCheck {
     CheckSurroundings(control, text, place.Drawn);
   }
 
+  // A text drawn beyond the inside of what holds it: by its width where it
+  // runs out at a side, else by its height.
+  void Outside(const QWidget& control, const QString& text, const QString& what, const QRect& drawn,
+               const QRect& inside) {
+    const QRect both = drawn.united(inside);
+    if (drawn.left() < inside.left() || drawn.right() > inside.right()) {
+      Misfit(control, text, what + ", a width", both.width(), inside.width());
+    } else {
+      Misfit(control, text, what + ", a height", both.height(), inside.height());
+    }
+  }
+
   void CheckSurroundings(const QWidget& control, const QString& text, const QRect& drawn) {
     for (const QWidget* outer = control.parentWidget(); outer != nullptr; outer = outer->parentWidget()) {
       const QRect inside = Inside(*outer);
       const QRect there(control.mapTo(outer, drawn.topLeft()), drawn.size());
-      if (!inside.contains(there)) {
-        Misfit(control, text, "to stay inside " + Name(*outer) + ", a width",
-               std::max(inside.left() - there.left(), 0) + std::max(there.right() - inside.right(), 0) + inside.width(),
-               inside.width());
-      }
+      if (!inside.contains(there)) Outside(control, text, "to stay inside " + Name(*outer), there, inside);
       if (outer == &Window_) break;
     }
     const QWidget* parent = control.parentWidget();
@@ -179,9 +187,7 @@ class TFitCheck {
       if (other->geometry().contains(control.geometry())) {
         // A frame behind the control: the text stays within its lines.
         const QRect inside(other->mapToParent(Inside(*other).topLeft()), Inside(*other).size());
-        if (!inside.contains(there))
-          Misfit(control, text, "to stay within " + Name(*other) + ", a width", there.united(inside).width(),
-                 inside.width());
+        if (!inside.contains(there)) Outside(control, text, "to stay within " + Name(*other), there, inside);
       } else if (other->geometry().intersects(there)) {
         const QRect overlap = other->geometry().intersected(there);
         Misfit(control, text, "to stay off " + Name(*other) + ", a width", there.width(),
@@ -534,7 +540,7 @@ class TestTextsFit : public QObject {
       misfits = TFitCheck(shown).Misfits();
     });
     QVERIFY2(checked, "the window was not shown");
-    QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join('\n')));
+    QVERIFY2(misfits.isEmpty(), qPrintable(QStringLiteral("%1 in %2:\n").arg(window, language) + misfits.join('\n')));
   }
 
   // Right to left, a control that a fixed window places itself is at its
