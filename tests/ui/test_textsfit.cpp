@@ -388,6 +388,10 @@ class TFitCheck {
       Misfit(edit, edit.placeholderText(), QStringLiteral("its placeholder's width"), needed, available);
   }
 
+  static bool Scrolls(const QAbstractScrollArea& area) {
+    return area.horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+  }
+
   void CheckHeader(const QHeaderView& header) {
     const QAbstractItemModel* model = header.model();
     if (model == nullptr) return;
@@ -409,9 +413,28 @@ class TFitCheck {
       font.setBold(true);
       option.fontMetrics = QFontMetrics(font);
       const int needed = header.style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), &header).width();
-      const int available = header.orientation() == Qt::Horizontal ? header.sectionSize(section) : header.width();
+      const QVariant aligned = model->headerData(section, header.orientation(), Qt::TextAlignmentRole);
+      const Qt::Alignment alignment = aligned.isValid() ? Qt::Alignment(aligned.toInt()) : header.defaultAlignment();
+      const QRect place =
+          header.orientation() == Qt::Horizontal
+              ? QRect(header.sectionViewportPosition(section), 0, header.sectionSize(section), header.height())
+              : QRect(0, header.sectionViewportPosition(section), header.width(), header.sectionSize(section));
+      const int available = header.orientation() == Qt::Horizontal ? place.width() : header.width();
       if (needed > available) Misfit(header, text, QStringLiteral("its section's width"), needed, available);
+      // Where its table does not scroll, a section the header cuts off hides
+      // its text as far as it is cut.
+      const auto* table = qobject_cast<const QAbstractScrollArea*>(header.parentWidget());
+      if (header.orientation() == Qt::Horizontal && table != nullptr && !Scrolls(*table))
+        CheckShownWhole(header, text,
+                        QStyle::alignedRect(header.layoutDirection(), alignment, QSize(needed, place.height()), place),
+                        header.rect());
     }
+  }
+
+  // A text drawn at drawn in a view that shows only visible of it.
+  void CheckShownWhole(const QWidget& view, const QString& text, const QRect& drawn, const QRect& visible) {
+    if (drawn.left() < visible.left() || drawn.right() > visible.right())
+      Misfit(view, text, QStringLiteral("to be shown whole, a width"), drawn.united(visible).width(), visible.width());
   }
 
   void CheckItems(const QAbstractItemView& view) {
@@ -434,8 +457,19 @@ class TFitCheck {
                                             view.style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &view));
         const int needed = view.itemDelegateForIndex(index)->sizeHint(option, index).width();
         // A list has no room beyond its own width; a table's cell has its column's.
-        const int available = list ? view.viewport()->width() : view.visualRect(index).width();
+        const QRect cell = view.visualRect(index);
+        const int available = list ? view.viewport()->width() : cell.width();
         if (needed > available) Misfit(view, text, QStringLiteral("its item's width"), needed, available);
+        // Where the table does not scroll, a cell it cuts off hides its text
+        // as far as it is cut.
+        if (!list && !Scrolls(view)) {
+          const QVariant aligned = index.data(Qt::TextAlignmentRole);
+          const Qt::Alignment alignment =
+              aligned.isValid() ? Qt::Alignment(aligned.toInt()) : Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter);
+          CheckShownWhole(view, text,
+                          QStyle::alignedRect(view.layoutDirection(), alignment, QSize(needed, cell.height()), cell),
+                          QRect(0, cell.y(), view.viewport()->width(), cell.height()));
+        }
       }
     }
   }
