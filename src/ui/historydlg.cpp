@@ -323,11 +323,22 @@ int THistoryDlg::Cycle() const {
   return cycles - 1 - row;
 }
 
-void THistoryDlg::SelectCycle(int row) { Cycles_->selectRow(row); }
+namespace {
+
+// The whole row chosen and current. QTableView::selectRow finds no column to
+// start from when the table runs right to left, and chooses nothing.
+void ChooseRow(QTableWidget& table, int row) {
+  table.selectionModel()->setCurrentIndex(table.model()->index(row, 0),
+                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+}  // namespace
+
+void THistoryDlg::SelectCycle(int row) { ChooseRow(*Cycles_, row); }
 
 void THistoryDlg::SetStackByTimer(bool byTimer) { StackBy_->setCurrentIndex(byTimer ? 1 : 0); }
 
-void THistoryDlg::SelectSession(int row) { Sessions_->selectRow(row); }
+void THistoryDlg::SelectSession(int row) { ChooseRow(*Sessions_, row); }
 
 QString THistoryDlg::LogStamp() const {
   const QFileInfo file(Q(Log_.State.LogPath));

@@ -188,6 +188,29 @@ class TestHistoryDlg : public QObject {
 
   // Without a billing day one cycle covers the log, from its oldest
   // session's day to its newest's.
+  // The window opens on the newest cycle and a chosen session is chosen
+  // whichever way the tables run (-reverse: right to left).
+  void ChoosingWorksInEitherDirection_data() {
+    QTest::addColumn<bool>("reverse");
+    QTest::addRow("left to right") << false;
+    QTest::addRow("right to left") << true;
+  }
+  void ChoosingWorksInEitherDirection() {
+    QFETCH(bool, reverse);
+    QApplication::setLayoutDirection(reverse ? Qt::RightToLeft : Qt::LeftToRight);
+    THistoryFixture fixture;
+    THistoryDlg& dlg = fixture.Open();
+    const bool chosen = !dlg.CyclesTable().selectedItems().isEmpty();
+    const int days = dlg.DaysTable().rowCount();
+    dlg.Pages().setCurrentIndex(2);
+    dlg.SelectSession(0);
+    const bool rename = dlg.findChild<QAbstractButton*>("RenameBtn")->isEnabled();
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    QVERIFY(chosen);
+    QCOMPARE(days, 29);
+    QVERIFY(rename);
+  }
+
   void WithoutABillingDayTheDaysRunOverTheLog() {
     THistoryFixture fixture;
     fixture.State.Params.Fees.BCycle = "";
