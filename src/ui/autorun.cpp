@@ -23,9 +23,10 @@ constexpr int RestoreCopyChars = 127;
 QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, int left, int top, QWidget* field) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(QString::fromLatin1(name));
+  // Sized with its buddy, which takes the key letter's & out of the text shown.
+  label->setBuddy(field);
   label->move(left, top);
   label->adjustSize();
-  label->setBuddy(field);
   const QString said = WithoutMnemonic(text);
   field->setAccessibleName(said.endsWith(u':') ? said.chopped(1) : said);
   return label;
