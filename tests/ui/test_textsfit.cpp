@@ -557,7 +557,9 @@ class TestTextsFit : public QObject {
     }
     // Right to left (-reverse), which no translation asks for: nothing runs
     // into anything or out of its window either.
-    for (const char* window : windows) QTest::addRow("en reverse %s", window) << "en" << window << true;
+    for (const char* language : {"en", "de", "nl", "fr", "es"}) {
+      for (const char* window : windows) QTest::addRow("%s reverse %s", language, window) << language << window << true;
+    }
   }
   void everyTextFits() {
     QFETCH(QString, language);
