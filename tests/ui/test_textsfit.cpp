@@ -523,7 +523,10 @@ class TestTextsFit : public QObject {
     WriteFileBytes(F->InHome("june.lgi"), WorkedExampleLgi);
   }
   void cleanup() {
-    while (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    // A correction dialog over the History window over the main window.
+    for (int i = 0; i < 3; ++i) {
+      if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    }
     F->Destroy();
     F.reset();
     QLocale::setDefault(QLocale::c());
