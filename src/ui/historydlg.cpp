@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -48,8 +49,23 @@ QString StartText(TDateTime start, const TRegional& regional) {
   return Q(FormatDateTimeField(start, regional)).trimmed();
 }
 
+// A cell's text runs the way its own letters go, as a label's does: the
+// report's dates and words ("02/15/96 TO 03/14/96") read left to right also
+// in a window that runs right to left, where the table would reorder them.
+class TCellDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->direction = option->text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+  }
+};
+
 QTableWidget* MakeTable(QWidget* parent, const QString& name, const QString& accessible) {
   auto* table = new QTableWidget(parent);
+  table->setItemDelegate(new TCellDelegate(table));
   table->setObjectName(name);
   table->setAccessibleName(accessible);
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
