@@ -980,7 +980,7 @@ Er ist als Viewer eingetragen in
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation>Anha&amp;lten</translation>
+        <translation>&amp;Stopp</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
@@ -1305,7 +1305,7 @@ Der Ordner existiert nicht.</translation>
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation>Anha&amp;lten</translation>
+        <translation>&amp;Stopp</translation>
     </message>
     <message>
         <source>&amp;Update Log</source>

@@ -672,7 +672,7 @@ Hij staat als Viewer in
     </message>
     <message>
         <source>&amp;Keep one session across a drop of up to</source>
-        <translation>Eén sessie &amp;houden bij een onderbreking van maximaal</translation>
+        <translation>Eén sessie &amp;houden bij een onderbreking tot</translation>
     </message>
     <message>
         <source>&amp;Add a finished session to the log at once</source>

@@ -83,6 +83,7 @@ void TAboutBox::CreateControls() {
   BtnOk_->setGeometry(144, 231, 86, 33);
   BtnOk_->setDefault(true);
   connect(BtnOk_, &QPushButton::clicked, this, &QDialog::accept);
+  MirrorPlacesRightToLeft(*this);
 }
 
 int TAboutBox::ShowModal() {

@@ -23,9 +23,10 @@ constexpr int RestoreCopyChars = 127;
 QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, int left, int top, QWidget* field) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(QString::fromLatin1(name));
+  // Sized with its buddy, which takes the key letter's & out of the text shown.
+  label->setBuddy(field);
   label->move(left, top);
   label->adjustSize();
-  label->setBuddy(field);
   const QString said = WithoutMnemonic(text);
   field->setAccessibleName(said.endsWith(u':') ? said.chopped(1) : said);
   return label;
@@ -83,6 +84,7 @@ TAutoRunDlg::TAutoRunDlg(IMessages& messages, IHelp& help, bool& logDirty, std::
   connect(new QShortcut(Qt::Key_F1, this), &QShortcut::activated, this, [this] { BtnHelpClick(); });
   // Every close, with OK, Cancel, Esc or the window system.
   connect(this, &QDialog::finished, this, [this] { FormClose(); });
+  MirrorPlacesRightToLeft(*this);
 }
 
 int TAutoRunDlg::ShowModal() { return exec(); }

@@ -11,6 +11,7 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <QSpinBox>
+#include <QStyle>
 
 #include "ui/dialogkit.h"
 
@@ -110,6 +111,7 @@ TConnectionDlg::TConnectionDlg(IHelp& help, QWidget* parent) : QDialog(parent) {
   connect(helpButton, &QPushButton::clicked, this, [&help] { help.ShowHelp(ConnectionHelpContext); });
   connect(new QShortcut(Qt::Key_F1, this), &QShortcut::activated, this,
           [&help] { help.ShowHelp(ConnectionHelpContext); });
+  MirrorPlacesRightToLeft(*this);
 }
 
 void TConnectionDlg::SetUp(const std::string& logPath, const std::array<std::string, 4>& labels,
@@ -185,7 +187,8 @@ void TConnectionDlg::FillList(const TConnectionChoice& choice) {
   // A screen reader hears it with the list too.
   List_->setAccessibleDescription(Q(Known_.Why));
   Why_->setVisible(!Known_.Why.empty());
-  List_->setGeometry(12, ListTop, 405, ListHeight + (Known_.Why.empty() ? WhyHeight : 0));
+  List_->setGeometry(QStyle::visualRect(layoutDirection(), rect(),
+                                        QRect(12, ListTop, 405, ListHeight + (Known_.Why.empty() ? WhyHeight : 0))));
 
   const bool usable = Known_.Available;
   for (QWidget* control : std::initializer_list<QWidget*>{ListLabel_, List_, AnyMetered_, TimerGroup_, GraceLabel_,

@@ -3,6 +3,7 @@
 #include <QtCore/qnamespace.h>
 
 class QDialog;
+class QWidget;
 
 // What the option dialogs share: their frame and their place on the screen.
 // Their font and the length limit of their edits are those of every window
@@ -20,3 +21,11 @@ void SetFixedDialogFrame(QDialog& dialog, int clientWidth, int clientHeight);
 
 // Centres the dialog on the screen it is on (the primary screen when none).
 void CentreOnScreen(QDialog& dialog);
+
+// Right to left (-reverse), the controls a fixed window places itself go to
+// the mirrored places, as a layout would put them, so that their order
+// matches the mirrored insides Qt gives each of them. Called once the
+// container's controls are placed and its size is fixed; a plain container
+// among them (a QWidget, a QFrame, a group box) has its own controls mirrored
+// within it. Left to right it does nothing.
+void MirrorPlacesRightToLeft(QWidget& container);

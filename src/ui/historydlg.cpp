@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -62,8 +63,23 @@ QString StartText(TDateTime start, const TRegional& regional) {
   return Q(FormatDateTimeField(start, regional)).trimmed();
 }
 
+// A cell's text runs the way its own letters go, as a label's does: the
+// report's dates and words ("02/15/96 TO 03/14/96") read left to right also
+// in a window that runs right to left, where the table would reorder them.
+class TCellDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->direction = option->text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+  }
+};
+
 QTableWidget* MakeTable(QWidget* parent, const QString& name, const QString& accessible) {
   auto* table = new QTableWidget(parent);
+  table->setItemDelegate(new TCellDelegate(table));
   table->setObjectName(name);
   table->setAccessibleName(accessible);
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -338,11 +354,22 @@ int THistoryDlg::Cycle() const {
   return cycles - 1 - row;
 }
 
-void THistoryDlg::SelectCycle(int row) { Cycles_->selectRow(row); }
+namespace {
+
+// The whole row chosen and current. QTableView::selectRow finds no column to
+// start from when the table runs right to left, and chooses nothing.
+void ChooseRow(QTableWidget& table, int row) {
+  table.selectionModel()->setCurrentIndex(table.model()->index(row, 0),
+                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+}  // namespace
+
+void THistoryDlg::SelectCycle(int row) { ChooseRow(*Cycles_, row); }
 
 void THistoryDlg::SetStackByTimer(bool byTimer) { StackBy_->setCurrentIndex(byTimer ? 1 : 0); }
 
-void THistoryDlg::SelectSession(int row) { Sessions_->selectRow(row); }
+void THistoryDlg::SelectSession(int row) { ChooseRow(*Sessions_, row); }
 
 QString THistoryDlg::LogStamp() const {
   const QFileInfo file(Q(Log_.State.LogPath));

@@ -29,6 +29,7 @@
 #include "timing/barplace.h"
 #include "ui/about.h"
 #include "ui/autorun.h"
+#include "ui/dialogkit.h"
 #include "ui/historydlg.h"
 #include "ui/menukeys.h"
 #include "ui/pictures.h"
@@ -270,6 +271,7 @@ void TMainDlg::CreateControls() {
   for (std::size_t i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
   // The window opens on Begin, not on the log's name, which Tab reaches last.
   BeginBtn_->setFocus();
+  MirrorPlacesRightToLeft(*client);
 }
 
 namespace {

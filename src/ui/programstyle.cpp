@@ -69,6 +69,24 @@ void TProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* 
   QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
+void TProgramStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                                const QWidget* widget) const {
+  const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+  if (element == CE_PushButtonLabel && button != nullptr && !button->icon.isNull() &&
+      option->direction == Qt::RightToLeft) {
+    // Qt places the icon and the text's room beside it mirrored, then aligns
+    // the text right in that room with the painter running right to left,
+    // which turns it to the left: the text lands at the button's far edge.
+    // Aligned as placed, it stands beside the icon.
+    painter->save();
+    painter->setLayoutDirection(Qt::LeftToRight);
+    QProxyStyle::drawControl(element, option, painter, widget);
+    painter->restore();
+    return;
+  }
+  QProxyStyle::drawControl(element, option, painter, widget);
+}
+
 QIcon TProgramStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option,
                                   const QWidget* widget) const {
   const bool rightToLeft = option ? option->direction == Qt::RightToLeft

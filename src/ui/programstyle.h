@@ -6,7 +6,8 @@
 // pictures. The menu bar asks for one when it is made, and the plain style
 // adds its picture files to an icon without naming their format: Qt then
 // loads every image plugin (and Qt Svg and libjpeg with them) to learn what
-// the files are. Everything else is the style's own.
+// the files are. Right to left, a push button's text stands beside its icon,
+// as it does left to right. Everything else is the style's own.
 class TProgramStyle : public QProxyStyle {
  public:
   // The style the application would use without this one.
@@ -16,4 +17,6 @@ class TProgramStyle : public QProxyStyle {
                      const QWidget* widget = nullptr) const override;
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget = nullptr) const override;
 };

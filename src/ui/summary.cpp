@@ -73,7 +73,11 @@ TSummaryDlg::TSummaryDlg(QWidget* parent) : QDialog(parent, FixedDialogFlags()) 
   Timers_->verticalHeader()->setDefaultSectionSize(metrics.height() + 6);
   Timers_->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   for (int column = 0; column < Columns; ++column) Timers_->setColumnWidth(column, width);
-  Timers_->verticalHeader()->setMinimumWidth(metrics.horizontalAdvance("Extended hour") + metrics.height());
+  // The row headings: a long timer label, or the all-timers row's own
+  // heading where the language makes that the longer one.
+  const int headings =
+      std::max(metrics.horizontalAdvance("Extended hour"), metrics.horizontalAdvance(tr("All timers")));
+  Timers_->verticalHeader()->setMinimumWidth(headings + metrics.height());
   Timers_->setFixedSize(
       Timers_->verticalHeader()->minimumWidth() + Columns * width,
       Timers_->horizontalHeader()->sizeHint().height() + TimerRows * Timers_->verticalHeader()->defaultSectionSize());

@@ -27,6 +27,20 @@ QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, int 
   return label;
 }
 
+// A label sized to a new text; right to left its right edge stays put.
+void FitToText(QLabel& label) {
+  const int right = label.geometry().right();
+  label.adjustSize();
+  if (label.isRightToLeft()) label.move(right - label.width() + 1, label.y());
+}
+
+// A label's field; the label sized again to the text it shows now, its key
+// letter's & taken out.
+void SetBuddy(QLabel& label, QWidget* field) {
+  label.setBuddy(field);
+  label.adjustSize();
+}
+
 QLineEdit* AddEdit(QWidget* parent, const QString& name, const QString& text, QRect place) {
   auto* edit = new QLineEdit(text, parent);
   edit->setObjectName(name);
@@ -76,13 +90,13 @@ TSvcFeesDlg::TSvcFeesDlg(IMessages& messages, IHelp& help, bool& logDirty, std::
   }
   // What each edit is, as a screen reader says it: its row's label and its
   // column's. A row's label is the buddy of its first edit.
-  findChild<QLabel*>(QStringLiteral("Label1"))->setBuddy(MonFee_);
+  SetBuddy(*findChild<QLabel*>(QStringLiteral("Label1")), MonFee_);
   MonFee_->setAccessibleName(tr("Monthly Fee"));
-  findChild<QLabel*>(QStringLiteral("Label2"))->setBuddy(ComFree_);
+  SetBuddy(*findChild<QLabel*>(QStringLiteral("Label2")), ComFree_);
   ComFree_->setAccessibleName(tr("Combined free hours"));
   ComCost_->setAccessibleName(tr("Combined cost per hour"));
   for (std::size_t i = 0; i < 4; ++i) {
-    TLbl_[i]->setBuddy(TFree_[i]);
+    SetBuddy(*TLbl_[i], TFree_[i]);
     TFree_[i]->setAccessibleName(tr("Timer %1 free hours").arg(i + 1));
     TCost_[i]->setAccessibleName(tr("Timer %1 cost per hour").arg(i + 1));
   }
@@ -97,10 +111,11 @@ TSvcFeesDlg::TSvcFeesDlg(IMessages& messages, IHelp& help, bool& logDirty, std::
 
   QLabel* label5 = AddLabel(this, QStringLiteral("Label5"), tr("&Billing Cycle"), 364, 196);
   BCycle_ = AddEdit(this, QStringLiteral("BCycle"), QStringLiteral("1"), {364, 220, 69, 24});
-  label5->setBuddy(BCycle_);
+  SetBuddy(*label5, BCycle_);
   BCycle_->setAccessibleName(tr("Billing Cycle"));
   // F1 as the Help button.
   connect(new QShortcut(Qt::Key_F1, this), &QShortcut::activated, this, [this] { HelpBtnClick(); });
+  MirrorPlacesRightToLeft(*this);
 }
 
 int TSvcFeesDlg::ShowModal() { return exec(); }
@@ -164,7 +179,7 @@ void TSvcFeesDlg::FormShow() {
     QLabel* row = TLbl_[static_cast<std::size_t>(k)];
     const QString text = label.empty() ? tr("Timer %1").arg(k + 1) : Q(label);
     row->setText(WithMnemonic(text, taken));
-    row->adjustSize();
+    FitToText(*row);
   }
 }
 

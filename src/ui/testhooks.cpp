@@ -1,5 +1,7 @@
 #include "ui/testhooks.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -33,6 +35,20 @@ void ScheduleScreenshot(TTickwellApp& app, THelpWindow& help, const QString& win
       target = app.MainDlg().findChild<QWidget*>("SummaryDlg");
       app.TimerBtnDlg().TimerBtnClick(0);
       wait = 2600;
+    } else if (window == "connection-menu") {
+      // Options > Connection as the menu opens it: the dialog runs its own
+      // loop, in which the picture is taken.
+      QTimer::singleShot(wait, &app.MainDlg(), [file] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+          if (QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect frame = dialog->frameGeometry();
+            screen->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).save(file, "PNG");
+          }
+        }
+        QCoreApplication::exit(0);
+      });
+      app.MainDlg().findChild<QAction*>("Connection1")->trigger();
+      return;
     } else if (window == "history") {
       app.MainDlg().History1Click();
       auto* history = app.MainDlg().findChild<THistoryDlg*>("HistoryDlg");

@@ -21,6 +21,7 @@
 #include "platform/contrast.h"
 #include "timing/barkeys.h"
 #include "timing/barplace.h"
+#include "ui/dialogkit.h"
 #include "ui/pictures.h"
 #include "ui/programfont.h"
 
@@ -169,6 +170,7 @@ TTimerBtnDlg::TTimerBtnDlg(ITimerBarHost& host, IScreen& screen, const std::stri
   setTabOrder(TimerBtn_.back(), TimerBtnOk_);
 
   Drag_->Outline = new TDragOutline(this);
+  MirrorPlacesRightToLeft(*this);
 
   installEventFilter(this);
   ShowButtonColours();

@@ -88,6 +88,18 @@ QStringList Row(const QTableWidget& table, int row) {
   return cells;
 }
 
+// The dark pixels of a picture, cut to where they are: a text without the
+// grid's lines and wherever the text stands.
+QImage TextOf(const QImage& picture) {
+  QRect text;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      if (qGray(picture.pixel(x, y)) < 128) text |= QRect(x, y, 1, 1);
+    }
+  }
+  return picture.copy(text);
+}
+
 QStringList Headings(const QTableWidget& table) {
   QStringList cells;
   for (int column = 0; column < table.columnCount(); ++column) cells << table.horizontalHeaderItem(column)->text();
@@ -189,6 +201,49 @@ class TestHistoryDlg : public QObject {
 
   // Without a billing day one cycle covers the log, from its oldest
   // session's day to its newest's.
+  // The window opens on the newest cycle and a chosen session is chosen
+  // whichever way the tables run (-reverse: right to left).
+  void ChoosingWorksInEitherDirection_data() {
+    QTest::addColumn<bool>("reverse");
+    QTest::addRow("left to right") << false;
+    QTest::addRow("right to left") << true;
+  }
+  void ChoosingWorksInEitherDirection() {
+    QFETCH(bool, reverse);
+    QApplication::setLayoutDirection(reverse ? Qt::RightToLeft : Qt::LeftToRight);
+    THistoryFixture fixture;
+    THistoryDlg& dlg = fixture.Open();
+    const bool chosen = !dlg.CyclesTable().selectedItems().isEmpty();
+    const int days = dlg.DaysTable().rowCount();
+    dlg.Pages().setCurrentIndex(2);
+    dlg.SelectSession(0);
+    const bool rename = dlg.findChild<QAbstractButton*>("RenameBtn")->isEnabled();
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    QVERIFY(chosen);
+    QCOMPARE(days, 29);
+    QVERIFY(rename);
+  }
+
+  // A cell's text runs the way its letters go, as a label's does: right to
+  // left the report's "02/15/96 TO 03/14/96" is drawn as left to right,
+  // not reordered into "TO 03/14/96 02/15/96".
+  void CellsReadAsWrittenRightToLeft() {
+    QImage drawn[2];
+    for (int reverse = 0; reverse < 2; ++reverse) {
+      QApplication::setLayoutDirection(reverse != 0 ? Qt::RightToLeft : Qt::LeftToRight);
+      THistoryFixture fixture;
+      THistoryDlg& dlg = fixture.Open();
+      QTableWidget& cycles = dlg.CyclesTable();
+      // The older cycle, which is neither chosen nor current.
+      const QRect cell = cycles.visualRect(cycles.model()->index(1, 0));
+      drawn[reverse] = TextOf(cycles.viewport()->grab(cell).toImage());
+    }
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    QVERIFY(!drawn[0].isNull());
+    QCOMPARE(drawn[1].size(), drawn[0].size());
+    QVERIFY(drawn[1] == drawn[0]);
+  }
+
   void WithoutABillingDayTheDaysRunOverTheLog() {
     THistoryFixture fixture;
     fixture.State.Params.Fees.BCycle = "";

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTest>
@@ -102,6 +103,49 @@ class TTestProgramStyle : public QObject {
       QVERIFY2(actual.pixmap(size).toImage() == expected.pixmap(size).toImage(),
                qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())));
     }
+  }
+
+  // A push button's text stands beside its icon whichever way the button
+  // runs; right to left the plain style puts it at the button's far edge.
+  void PushButtonTextBesideItsIcon_data() {
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addRow("left to right") << false;
+    QTest::addRow("right to left") << true;
+  }
+  void PushButtonTextBesideItsIcon() {
+    QFETCH(bool, rightToLeft);
+    TProgramStyle program(QStringLiteral("fusion"));
+    QPixmap red(16, 16);
+    red.fill(Qt::red);
+    // The whole program right to left (-reverse): the painter takes its
+    // direction from the application.
+    QApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    QPushButton button(QStringLiteral("Begin"));
+    button.setStyle(&program);
+    button.setIcon(QIcon(red));
+    button.setIconSize(QSize(16, 16));
+    button.resize(121, 33);
+    const QImage image = Painted(button);
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    // The columns of the icon's red and of the text's dark pixels, inside the frame.
+    int iconLeft = image.width(), iconRight = -1, textLeft = image.width(), textRight = -1;
+    for (int x = 3; x < image.width() - 3; ++x) {
+      for (int y = 3; y < image.height() - 3; ++y) {
+        const QColor pixel = image.pixelColor(x, y);
+        if (pixel == QColor(Qt::red)) {
+          iconLeft = std::min(iconLeft, x);
+          iconRight = std::max(iconRight, x);
+        } else if (pixel.red() < 80 && pixel.green() < 80 && pixel.blue() < 80) {
+          textLeft = std::min(textLeft, x);
+          textRight = std::max(textRight, x);
+        }
+      }
+    }
+    QVERIFY(iconRight >= 0 && textRight >= 0);
+    const int gap = rightToLeft ? iconLeft - textRight : textLeft - iconRight;
+    QVERIFY2(
+        gap > 0 && gap <= 8,
+        qPrintable(QStringLiteral("icon %1-%2, text %3-%4").arg(iconLeft).arg(iconRight).arg(textLeft).arg(textRight)));
   }
 };
 
