@@ -540,10 +540,11 @@ TRegional DetectLogForm(std::string_view text, const TRegional& fallback) {
   return form;
 }
 
-TFileResult ReadLog(const std::string& path, TEntryTable& table, std::int16_t& count, TReadContext& context) {
-  context.Heading = false;
-  TFileResult read;
-  const std::optional<std::string> bytes = ReadFileWhole(path, &read);
+namespace {
+
+// ReadLog of the log at path from what reading its file gave.
+TFileResult ReadLogFrom(const std::optional<std::string>& bytes, TFileResult& read, const std::string& path,
+                        TEntryTable& table, std::int16_t& count, TReadContext& context) {
   if (!bytes) {
     const std::string message = "Cannot read " + read.Path() + ": " + read.Reason();
     return std::move(read.Say(message));
@@ -559,6 +560,22 @@ TFileResult ReadLog(const std::string& path, TEntryTable& table, std::int16_t& c
   context.Beyond = inForm.Beyond;
   context.Heading = inForm.Heading;
   return result;
+}
+
+}  // namespace
+
+TFileResult ReadLog(const std::string& path, TEntryTable& table, std::int16_t& count, TReadContext& context) {
+  context.Heading = false;
+  TFileResult read;
+  const std::optional<std::string> bytes = ReadFileWhole(path, &read);
+  return ReadLogFrom(bytes, read, path, table, count, context);
+}
+
+TFileResult ReadLog(const TFileTarget& log, TEntryTable& table, std::int16_t& count, TReadContext& context) {
+  context.Heading = false;
+  TFileResult read;
+  const std::optional<std::string> bytes = ReadFileWhole(log, &read);
+  return ReadLogFrom(bytes, read, log.Path, table, count, context);
 }
 
 TFileResult ReadLogText(std::string_view text, const std::string& fileName, TEntryTable& table, std::int16_t& count,

@@ -8,6 +8,7 @@
 #include "platform/fileresult.h"
 #include "platform/notes.h"
 #include "platform/regional.h"
+#include "platform/savefile.h"
 #include "platform/services.h"
 
 struct TReadContext {
@@ -44,6 +45,9 @@ struct TReadContext {
 // does not read as one, such as 13/45/96, a time of 25:99 or a date in other
 // separators than the log's, is a damaged line; any other line is skipped.
 TFileResult ReadLog(const std::string& path, TEntryTable& table, std::int16_t& count, TReadContext& context);
+// The same for the log's file as ResolveFile found it (see ReadFileWhole);
+// the messages name its path.
+TFileResult ReadLog(const TFileTarget& log, TEntryTable& table, std::int16_t& count, TReadContext& context);
 
 // The same for the bytes of a log already in memory, written in the
 // separators of context.Regional; fileName names the log in the damaged-line
