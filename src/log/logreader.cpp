@@ -241,7 +241,26 @@ std::string_view NextWord(std::string_view line, std::size_t& pos) {
   return line.substr(begin, pos - begin);
 }
 
+// The date and time separators of a session line in the layout the writer
+// gives it, "mm/dd/yy hh:mm " with one byte between the numbers, read by their
+// places: what taking its first two words apart gives, in a fraction of the
+// time. False for any other line, which is taken apart word by word.
+bool WrittenLineSeparators(std::string_view line, std::string_view& date, std::string_view& time) {
+  if (line.size() < 15) return false;
+  const char* const d = line.data();
+  for (const std::size_t i : {0, 1, 3, 4, 6, 7, 9, 10, 12, 13}) {
+    if (!IsDigit(d[i])) return false;
+  }
+  const auto isSeparator = [](char c) { return !IsDigit(c) && c != ' '; };
+  if (!isSeparator(d[2]) || d[5] != d[2] || d[8] != ' ' || !isSeparator(d[11]) || d[14] != ' ') return false;
+  date = line.substr(2, 1);
+  time = line.substr(11, 1);
+  return true;
+}
+
 struct TFormVotes {
+  // Every line is taken apart word by word, the writer's session lines too.
+  bool WordByWord = false;
   TSeparatorVotes Date;
   TSeparatorVotes Time;
   TSeparatorVotes Decimal;
@@ -256,6 +275,15 @@ struct TFormVotes {
   // heading "USAGE FROM" with two dates and the billing rows (a date, "TO", a
   // date, then figures); after it the session lines (a date and a time first).
   void Line(std::string_view line) {
+    if (InSessions && !WordByWord) {
+      std::string_view date, time;
+      if (WrittenLineSeparators(line, date, time)) {
+        Date.Add(date);
+        Time.Add(time);
+        ++SessionLines;
+        return;
+      }
+    }
     line = line.substr(0, std::min(line.size(), MaxFormLineBytes));
     std::size_t pos = 0;
     const std::string_view first = NextWord(line, pos);
@@ -524,8 +552,11 @@ TLineSpan LogLineAt(std::string_view text, std::size_t pos) {
   return {cr, cr + 1 == lf && lf < text.size() ? lf + 1 : cr + 1};
 }
 
-TRegional DetectLogForm(std::string_view text, const TRegional& fallback) {
+namespace {
+
+TRegional VoteLogForm(std::string_view text, const TRegional& fallback, bool wordByWord) {
   TFormVotes votes;
+  votes.WordByWord = wordByWord;
   // A log of more sessions than the table takes is never rewritten, and only
   // its first ones are read: the lines after them have no say.
   for (std::size_t pos = 0; pos < text.size() && votes.SessionLines <= MaxLogEntries;) {
@@ -538,6 +569,14 @@ TRegional DetectLogForm(std::string_view text, const TRegional& fallback) {
   form.TimeSeparator = votes.Time.Winner(fallback.TimeSeparator);
   form.DecimalSeparator = votes.Decimal.Winner(fallback.DecimalSeparator);
   return form;
+}
+
+}  // namespace
+
+TRegional DetectLogForm(std::string_view text, const TRegional& fallback) { return VoteLogForm(text, fallback, false); }
+
+TRegional DetectLogFormWordByWord(std::string_view text, const TRegional& fallback) {
+  return VoteLogForm(text, fallback, true);
 }
 
 namespace {

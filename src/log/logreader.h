@@ -97,6 +97,10 @@ class TSessionLineReader {
 // no line shows (an empty report has none) is taken from fallback, the
 // settings a new log is written in.
 TRegional DetectLogForm(std::string_view text, const TRegional& fallback);
+// The same with every line taken apart word by word, as the general rule
+// reads it: what DetectLogForm, which reads the writer's own session lines by
+// their places, must always equal.
+TRegional DetectLogFormWordByWord(std::string_view text, const TRegional& fallback);
 
 // Where the line that starts at pos ends (without its line end) and where
 // the next one starts. CR LF, LF and a lone CR each end a line; the last line
