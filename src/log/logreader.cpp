@@ -203,13 +203,22 @@ std::string_view MoneySeparator(std::string_view line, std::size_t pos) {
   return line.substr(pos, length);
 }
 
+// a == b for the few bytes of a separator, without a call to compare them.
+bool SameBytes(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+
 // How often each separator was seen, in the order first seen.
 class TSeparatorVotes {
  public:
   void Add(std::string_view separator) {
     if (separator.empty()) return;
     for (TCandidate& candidate : Candidates_) {
-      if (candidate.Text == separator) {
+      if (SameBytes(candidate.Text, separator)) {
         ++candidate.Count;
         return;
       }
@@ -253,8 +262,8 @@ bool WrittenLineSeparators(std::string_view line, std::string_view& date, std::s
   }
   const auto isSeparator = [](char c) { return !IsDigit(c) && c != ' '; };
   if (!isSeparator(d[2]) || d[5] != d[2] || d[8] != ' ' || !isSeparator(d[11]) || d[14] != ' ') return false;
-  date = line.substr(2, 1);
-  time = line.substr(11, 1);
+  date = std::string_view(d + 2, 1);
+  time = std::string_view(d + 11, 1);
   return true;
 }
 
@@ -435,10 +444,24 @@ struct TSessionLineReader::TState {
   TCalendarCache Calendar;
   int TwoDigitYear = -1;
   int Year = 0;
+  // The separators a written line has at its places: one byte each, neither
+  // a digit nor a blank. Without them no line is read by its places.
+  bool OneByteSeparators = false;
+  char DateSeparator = 0;
+  char TimeSeparator = 0;
 };
 
 TSessionLineReader::TSessionLineReader(const TReadContext& context)
-    : Context_(context), State_(std::make_unique<TState>()) {}
+    : Context_(context), State_(std::make_unique<TState>()) {
+  const TRegional& regional = context.Regional;
+  if (regional.DateSeparator.size() != 1 || regional.TimeSeparator.size() != 1) return;
+  const char date = regional.DateSeparator[0];
+  const char time = regional.TimeSeparator[0];
+  if (date == ' ' || time == ' ' || IsDigit(date) || IsDigit(time)) return;
+  State_->OneByteSeparators = true;
+  State_->DateSeparator = date;
+  State_->TimeSeparator = time;
+}
 
 TSessionLineReader::~TSessionLineReader() = default;
 
@@ -473,11 +496,9 @@ TSessionLine TSessionLineReader::Read(std::string_view line, TLogEntry& entry) {
 bool TSessionLineReader::ReadWritten(std::string_view line, TLogEntry& entry) {
   TState& dates = *State_;
   const TReadContext& context = Context_;
-  const TRegional& regional = context.Regional;
-  if (regional.DateSeparator.size() != 1 || regional.TimeSeparator.size() != 1) return false;
-  const char dateSeparator = regional.DateSeparator[0];
-  const char timeSeparator = regional.TimeSeparator[0];
-  if (dateSeparator == ' ' || timeSeparator == ' ' || IsDigit(dateSeparator) || IsDigit(timeSeparator)) return false;
+  if (!dates.OneByteSeparators) return false;
+  const char dateSeparator = dates.DateSeparator;
+  const char timeSeparator = dates.TimeSeparator;
   constexpr std::size_t FieldEnd = 15;  // "mm/dd/yy hh:mm "
   if (line.size() < FieldEnd) return false;
   const char* const d = line.data();
@@ -529,7 +550,7 @@ bool TSessionLineReader::ReadWritten(std::string_view line, TLogEntry& entry) {
   std::size_t nameBegin = FieldEnd;
   while (nameBegin < end && d[nameBegin] == ' ') ++nameBegin;
   end = DropBlanksBefore(d, nameBegin, end);
-  entry.Name.assign(line.substr(nameBegin, end - nameBegin));
+  entry.Name.assign(d + nameBegin, end - nameBegin);
   if (entry.Name.size() > 31) entry.Name = CutText(entry.Name, 31);
   while (!entry.Name.empty() && entry.Name.back() == ' ') entry.Name.pop_back();
   entry.Secs = secs;
@@ -561,7 +582,7 @@ TRegional VoteLogForm(std::string_view text, const TRegional& fallback, bool wor
   // its first ones are read: the lines after them have no say.
   for (std::size_t pos = 0; pos < text.size() && votes.SessionLines <= MaxLogEntries;) {
     const TLineSpan span = LogLineAt(text, pos);
-    votes.Line(text.substr(pos, span.End - pos));
+    votes.Line(std::string_view(text.data() + pos, span.End - pos));
     pos = span.Next;
   }
   TRegional form;
@@ -631,7 +652,7 @@ TFileResult ReadLogText(std::string_view text, const std::string& fileName, TEnt
   auto nextLine = [&](std::string_view& line) {
     if (pos >= text.size()) return false;
     const TLineSpan span = LogLineAt(text, pos);
-    line = text.substr(pos, span.End - pos);
+    line = std::string_view(text.data() + pos, span.End - pos);
     pos = span.Next;
     ++lineNumber;
     // No more bytes than characters, so a short line needs no cut.
