@@ -575,16 +575,62 @@ TLineSpan LogLineAt(std::string_view text, std::size_t pos) {
 
 namespace {
 
-TRegional VoteLogForm(std::string_view text, const TRegional& fallback, bool wordByWord) {
+// A log's text split into its lines (without their line ends) once, for the
+// vote on its separators and the read after it. The lines of a log the table
+// takes are kept; a pass that goes beyond them, through a full log, splits
+// the rest as it goes, so the lines kept never grow with the file.
+class TLogLines {
+ public:
+  explicit TLogLines(std::string_view text) : Text_(text) {
+    Kept_.reserve(std::min(KeptLines, text.size() / 32 + 16));
+    while (Rest_ < text.size() && Kept_.size() < KeptLines) Kept_.push_back(Split(Rest_));
+  }
+
+  // The lines one after another, from the first.
+  class TCursor {
+   public:
+    explicit TCursor(const TLogLines& lines) : Lines_(lines), Pos_(lines.Rest_) {}
+    bool Next(std::string_view& line) {
+      if (Index_ < Lines_.Kept_.size()) {
+        line = Lines_.Kept_[Index_++];
+        return true;
+      }
+      if (Pos_ >= Lines_.Text_.size()) return false;
+      line = Lines_.Split(Pos_);
+      return true;
+    }
+
+   private:
+    const TLogLines& Lines_;
+    std::size_t Index_ = 0;
+    std::size_t Pos_;
+  };
+
+ private:
+  // Twice the sessions a table takes: room for the report's other lines.
+  static constexpr std::size_t KeptLines = 2 * MaxLogEntries;
+
+  // The line at pos, which moves on to the next.
+  std::string_view Split(std::size_t& pos) const {
+    const TLineSpan span = LogLineAt(Text_, pos);
+    const std::string_view line(Text_.data() + pos, span.End - pos);
+    pos = span.Next;
+    return line;
+  }
+
+  std::string_view Text_;
+  std::vector<std::string_view> Kept_;
+  std::size_t Rest_ = 0;  // where the lines not kept begin
+};
+
+TRegional VoteLogForm(const TLogLines& lines, const TRegional& fallback, bool wordByWord) {
   TFormVotes votes;
   votes.WordByWord = wordByWord;
   // A log of more sessions than the table takes is never rewritten, and only
   // its first ones are read: the lines after them have no say.
-  for (std::size_t pos = 0; pos < text.size() && votes.SessionLines <= MaxLogEntries;) {
-    const TLineSpan span = LogLineAt(text, pos);
-    votes.Line(std::string_view(text.data() + pos, span.End - pos));
-    pos = span.Next;
-  }
+  TLogLines::TCursor cursor(lines);
+  std::string_view line;
+  while (votes.SessionLines <= MaxLogEntries && cursor.Next(line)) votes.Line(line);
   TRegional form;
   form.DateSeparator = votes.Date.Winner(fallback.DateSeparator);
   form.TimeSeparator = votes.Time.Winner(fallback.TimeSeparator);
@@ -594,66 +640,30 @@ TRegional VoteLogForm(std::string_view text, const TRegional& fallback, bool wor
 
 }  // namespace
 
-TRegional DetectLogForm(std::string_view text, const TRegional& fallback) { return VoteLogForm(text, fallback, false); }
+TRegional DetectLogForm(std::string_view text, const TRegional& fallback) {
+  return VoteLogForm(TLogLines(text), fallback, false);
+}
 
 TRegional DetectLogFormWordByWord(std::string_view text, const TRegional& fallback) {
-  return VoteLogForm(text, fallback, true);
+  return VoteLogForm(TLogLines(text), fallback, true);
 }
 
 namespace {
 
-// ReadLog of the log at path from what reading its file gave.
-TFileResult ReadLogFrom(const std::optional<std::string>& bytes, TFileResult& read, const std::string& path,
-                        TEntryTable& table, std::int16_t& count, TReadContext& context) {
-  if (!bytes) {
-    const std::string message = "Cannot read " + read.Path() + ": " + read.Reason();
-    return std::move(read.Say(message));
-  }
-  const TRegional form = DetectLogForm(*bytes, context.Regional);
-  TReadContext inForm{context.Notes, form, context.CurrentYear};
-  TFileResult result = ReadLogText(*bytes, ExtractFileName(path), table, count, inForm);
-  if (result.Kind() == TFailure::Damaged) {
-    const std::string message = result.Message();
-    result = std::move(TFileResult::DamagedLine(path, result.Line()).Say(message));
-  }
-  context.Form = inForm.Form;
-  context.Beyond = inForm.Beyond;
-  context.Heading = inForm.Heading;
-  return result;
-}
-
-}  // namespace
-
-TFileResult ReadLog(const std::string& path, TEntryTable& table, std::int16_t& count, TReadContext& context) {
-  context.Heading = false;
-  TFileResult read;
-  const std::optional<std::string> bytes = ReadFileWhole(path, &read);
-  return ReadLogFrom(bytes, read, path, table, count, context);
-}
-
-TFileResult ReadLog(const TFileTarget& log, TEntryTable& table, std::int16_t& count, TReadContext& context) {
-  context.Heading = false;
-  TFileResult read;
-  const std::optional<std::string> bytes = ReadFileWhole(log, &read);
-  return ReadLogFrom(bytes, read, log.Path, table, count, context);
-}
-
-TFileResult ReadLogText(std::string_view text, const std::string& fileName, TEntryTable& table, std::int16_t& count,
-                        TReadContext& context) {
+// ReadLogText on the text's lines.
+TFileResult ReadLines(const TLogLines& lines, const std::string& fileName, TEntryTable& table, std::int16_t& count,
+                      TReadContext& context) {
   context.Form = context.Regional;
   context.Beyond = 0;
   context.Heading = false;
   count = static_cast<std::int16_t>(std::clamp<int>(count, 0, MaxLogEntries));
 
-  std::size_t pos = 0;
+  TLogLines::TCursor cursor(lines);
   int lineNumber = 0;
   std::string cutLine;
   // The next line of the file without its line end, cut to what is looked at.
   auto nextLine = [&](std::string_view& line) {
-    if (pos >= text.size()) return false;
-    const TLineSpan span = LogLineAt(text, pos);
-    line = std::string_view(text.data() + pos, span.End - pos);
-    pos = span.Next;
+    if (!cursor.Next(line)) return false;
     ++lineNumber;
     // No more bytes than characters, so a short line needs no cut.
     if (line.size() > static_cast<std::size_t>(MaxLineChars)) {
@@ -710,4 +720,51 @@ TFileResult ReadLogText(std::string_view text, const std::string& fileName, TEnt
   }
   SortEntries(table, count);
   return {};
+}
+
+}  // namespace
+
+TFileResult ReadLogText(std::string_view text, const std::string& fileName, TEntryTable& table, std::int16_t& count,
+                        TReadContext& context) {
+  return ReadLines(TLogLines(text), fileName, table, count, context);
+}
+
+namespace {
+
+// ReadLog of the log at path from what reading its file gave.
+TFileResult ReadLogFrom(const std::optional<std::string>& bytes, TFileResult& read, const std::string& path,
+                        TEntryTable& table, std::int16_t& count, TReadContext& context) {
+  if (!bytes) {
+    const std::string message = "Cannot read " + read.Path() + ": " + read.Reason();
+    return std::move(read.Say(message));
+  }
+  // Split once for both passes.
+  const TLogLines lines(*bytes);
+  const TRegional form = VoteLogForm(lines, context.Regional, false);
+  TReadContext inForm{context.Notes, form, context.CurrentYear};
+  TFileResult result = ReadLines(lines, ExtractFileName(path), table, count, inForm);
+  if (result.Kind() == TFailure::Damaged) {
+    const std::string message = result.Message();
+    result = std::move(TFileResult::DamagedLine(path, result.Line()).Say(message));
+  }
+  context.Form = inForm.Form;
+  context.Beyond = inForm.Beyond;
+  context.Heading = inForm.Heading;
+  return result;
+}
+
+}  // namespace
+
+TFileResult ReadLog(const std::string& path, TEntryTable& table, std::int16_t& count, TReadContext& context) {
+  context.Heading = false;
+  TFileResult read;
+  const std::optional<std::string> bytes = ReadFileWhole(path, &read);
+  return ReadLogFrom(bytes, read, path, table, count, context);
+}
+
+TFileResult ReadLog(const TFileTarget& log, TEntryTable& table, std::int16_t& count, TReadContext& context) {
+  context.Heading = false;
+  TFileResult read;
+  const std::optional<std::string> bytes = ReadFileWhole(log, &read);
+  return ReadLogFrom(bytes, read, log.Path, table, count, context);
 }

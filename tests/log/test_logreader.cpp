@@ -634,6 +634,7 @@ class TestLogReader : public QObject {
     QTest::addRow("new session and 800 logged: one finds no room") << 1 << 800 << 0 << 800 << 1 << false;
     QTest::addRow("dated lines after a full table count, sound or damaged") << 0 << 802 << 3 << 800 << 5 << false;
     QTest::addRow("800 sessions and damaged ones after them: full") << 0 << 800 << 3 << 800 << 3 << false;
+    QTest::addRow("thousands of lines after a full table count too") << 0 << 2510 << 400 << 800 << 2110 << false;
   }
   void capacity() {
     QFETCH(int, pending);
