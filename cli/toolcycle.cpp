@@ -79,7 +79,7 @@ void RefuseFullLog(const std::string& path, int count, const TReadContext& read,
                    " (open a new log)");
 }
 
-TToolLock::TToolLock(const TLogFiles& files) : Lock_(files.Log.Path, LockWaitMs) {
+TToolLock::TToolLock(const TLogFiles& files) : Lock_(files.Log, LockWaitMs) {
   if (Lock_.Busy()) {
     std::string text = ExtractFileName(files.Path) + " is being updated by another program; try again";
     if (!Lock_.Holder().empty()) text += " (" + Lock_.Holder() + ")";

@@ -36,8 +36,8 @@ TEntryTable& Table(TOpenLog& state) {
 TLogSnapshot ReportSnapshot(const TOpenLog& state) { return {state.Params, state.ByDate}; }
 
 // Nothing but blanks and line ends: a file with nothing in it to lose.
-bool IsBlankFile(const std::string& path) {
-  const std::optional<std::string> bytes = ReadFileWhole(path);
+bool IsBlankFile(const TFileTarget& file) {
+  const std::optional<std::string> bytes = ReadFileWhole(file);
   return bytes && bytes->find_first_not_of(" \t\r\n") == std::string::npos;
 }
 
@@ -80,7 +80,7 @@ TCycleOutcome RewriteLog(const TLogFiles& files, TLogContext& context) {
     state.EntryCount = 1;
   }
 
-  const TLogLock lock(files.Log.Path, context.LockWaitMs);
+  const TLogLock lock(files.Log, context.LockWaitMs);
   // Where no lock file can be made, no report can be either.
   if (lock.FolderNotWritable()) return ReportNotWritten(path);
   if (std::string why = LockRefusal(path, lock); !why.empty())
@@ -89,7 +89,6 @@ TCycleOutcome RewriteLog(const TLogFiles& files, TLogContext& context) {
   const TLogFiles current = files.Now();
   if (std::string why = current.Refusal(); !why.empty()) return Stopped(TUpdateFailure::NothingWritten, std::move(why));
   const TFileTarget& target = current.Log;
-  const std::string& file = target.Path;
 
   const int year = CurrentYear(context.Clock);
   // The log is rewritten in the separators it was written in; only a new
@@ -97,9 +96,9 @@ TCycleOutcome RewriteLog(const TLogFiles& files, TLogContext& context) {
   TRegional form = context.Regional;
   if (target.Exists) {
     TReadContext read{context.Notes, context.Regional, year};
-    if (const TFileResult readBack = ReadLog(file, table, state.EntryCount, read); !readBack)
+    if (const TFileResult readBack = ReadLog(target, table, state.EntryCount, read); !readBack)
       return Stopped(TUpdateFailure::NothingWritten, readBack.Message());
-    if (!read.Heading && !IsBlankFile(file) &&
+    if (!read.Heading && !IsBlankFile(target) &&
         !context.Notes.AskDefaultNo(AboutFile(
             QT_TRANSLATE_NOOP("LogCycle", "%1 does not look like a Tickwell log. Replace it with a new log?"), path))) {
       return Stopped(TUpdateFailure::NothingWritten);
@@ -124,7 +123,7 @@ TCycleOutcome RewriteLog(const TLogFiles& files, TLogContext& context) {
     }
   }
 
-  const TLogWrite written = WriteLog(file, table, state.EntryCount, ReportSnapshot(state), form);
+  const TLogWrite written = WriteLog(target, table, state.EntryCount, ReportSnapshot(state), form);
   if (!written.Report) return ReportNotWritten(path);
   state.SessionStart = 0.0;
   if (!written.Params) {
@@ -144,7 +143,7 @@ TCycleOutcome MakeLog(const std::string& path, TLogContext& context) {
     return {};
   }
   // Taken once the question is answered, so that no other program waits on it.
-  const TLogLock lock(target.Path, context.LockWaitMs);
+  const TLogLock lock(target, context.LockWaitMs);
   if (lock.FolderNotWritable()) return Stopped(TUpdateFailure::ReportNotWritten);
   if (std::string why = LockRefusal(path, lock); !why.empty())
     return Stopped(TUpdateFailure::NothingWritten, std::move(why));

@@ -108,6 +108,21 @@ bool FileHolds(const std::string& fileName, std::string_view text) {
   return same;
 }
 
+// The parameters written into the parameter file fileName.
+TFileResult WriteParamFile(const std::string& fileName, const TLogParams& params) {
+  // A file that holds just what writing these parameters into an empty one
+  // gives would come out of the writes below unchanged; most updates find it
+  // so, and it need not be taken apart line by line to see that.
+  if (FileHolds(fileName, FreshParamText(params))) return {};
+  TIniFile ini(fileName);
+  // Its other keys could not be kept, so it is not overwritten (a file this
+  // user may not read reads as empty).
+  if (!CanReadFile(fileName)) return TFileResult::Refused("write", fileName, UnableToWriteText(fileName));
+  PutParams(ini, params);
+  // Written only when something changed, so an unchanged file is not touched.
+  return ini.UpdateFile();
+}
+
 std::int16_t ToInt16(int value) { return static_cast<std::int16_t>(std::clamp(value, -32768, 32767)); }
 
 }  // namespace
@@ -158,16 +173,10 @@ TLoadedParams ReadLogParams(const std::string& logPath, const TLogParams& curren
 
 TFileResult WriteLogParams(const std::string& logPath, const TLogParams& params) {
   const TFileTarget log = ResolveFile(logPath);
-  const std::string fileName = ParamFileName(log.Refusal == TFileRefusal::PlantedLink ? logPath : log.Path);
-  // A file that holds just what writing these parameters into an empty one
-  // gives would come out of the writes below unchanged; most updates find it
-  // so, and it need not be taken apart line by line to see that.
-  if (FileHolds(fileName, FreshParamText(params))) return {};
-  TIniFile ini(fileName);
-  // Its other keys could not be kept, so it is not overwritten (a file this
-  // user may not read reads as empty).
-  if (!CanReadFile(fileName)) return TFileResult::Refused("write", fileName, UnableToWriteText(fileName));
-  PutParams(ini, params);
-  // Written only when something changed, so an unchanged file is not touched.
-  return ini.UpdateFile();
+  if (log.Refusal == TFileRefusal::PlantedLink) return WriteParamFile(ParamFileName(logPath), params);
+  return WriteLogParams(log, params);
+}
+
+TFileResult WriteLogParams(const TFileTarget& log, const TLogParams& params) {
+  return WriteParamFile(ParamFileName(log.Path), params);
 }

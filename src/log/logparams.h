@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/fileresult.h"
+#include "platform/savefile.h"
 #include "platform/services.h"
 #include "timing/connection.h"
 
@@ -71,3 +72,5 @@ inline TLoadedParams ReadLogParams(const std::string& logPath, const TLogParams&
 // Writes every key of params into the parameter file of logPath, keeping keys
 // it does not know. Fails saying "Unable to write to <file>".
 TFileResult WriteLogParams(const std::string& logPath, const TLogParams& params);
+// The same for the log's file as ResolveFile found it.
+TFileResult WriteLogParams(const TFileTarget& log, const TLogParams& params);

@@ -205,13 +205,22 @@ std::string_view MoneySeparator(std::string_view line, std::size_t pos) {
   return line.substr(pos, length);
 }
 
+// a == b for the few bytes of a separator, without a call to compare them.
+bool SameBytes(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+
 // How often each separator was seen, in the order first seen.
 class TSeparatorVotes {
  public:
   void Add(std::string_view separator) {
     if (separator.empty()) return;
     for (TCandidate& candidate : Candidates_) {
-      if (candidate.Text == separator) {
+      if (SameBytes(candidate.Text, separator)) {
         ++candidate.Count;
         return;
       }
@@ -243,7 +252,26 @@ std::string_view NextWord(std::string_view line, std::size_t& pos) {
   return line.substr(begin, pos - begin);
 }
 
+// The date and time separators of a session line in the layout the writer
+// gives it, "mm/dd/yy hh:mm " with one byte between the numbers, read by their
+// places: what taking its first two words apart gives, in a fraction of the
+// time. False for any other line, which is taken apart word by word.
+bool WrittenLineSeparators(std::string_view line, std::string_view& date, std::string_view& time) {
+  if (line.size() < 15) return false;
+  const char* const d = line.data();
+  for (const std::size_t i : {0, 1, 3, 4, 6, 7, 9, 10, 12, 13}) {
+    if (!IsDigit(d[i])) return false;
+  }
+  const auto isSeparator = [](char c) { return !IsDigit(c) && c != ' '; };
+  if (!isSeparator(d[2]) || d[5] != d[2] || d[8] != ' ' || !isSeparator(d[11]) || d[14] != ' ') return false;
+  date = std::string_view(d + 2, 1);
+  time = std::string_view(d + 11, 1);
+  return true;
+}
+
 struct TFormVotes {
+  // Every line is taken apart word by word, the writer's session lines too.
+  bool WordByWord = false;
   TSeparatorVotes Date;
   TSeparatorVotes Time;
   TSeparatorVotes Decimal;
@@ -258,6 +286,15 @@ struct TFormVotes {
   // heading "USAGE FROM" with two dates and the billing rows (a date, "TO", a
   // date, then figures); after it the session lines (a date and a time first).
   void Line(std::string_view line) {
+    if (InSessions && !WordByWord) {
+      std::string_view date, time;
+      if (WrittenLineSeparators(line, date, time)) {
+        Date.Add(date);
+        Time.Add(time);
+        ++SessionLines;
+        return;
+      }
+    }
     line = line.substr(0, std::min(line.size(), MaxFormLineBytes));
     std::size_t pos = 0;
     const std::string_view first = NextWord(line, pos);
@@ -409,10 +446,24 @@ struct TSessionLineReader::TState {
   TCalendarCache Calendar;
   int TwoDigitYear = -1;
   int Year = 0;
+  // The separators a written line has at its places: one byte each, neither
+  // a digit nor a blank. Without them no line is read by its places.
+  bool OneByteSeparators = false;
+  char DateSeparator = 0;
+  char TimeSeparator = 0;
 };
 
 TSessionLineReader::TSessionLineReader(const TReadContext& context)
-    : Context_(context), State_(std::make_unique<TState>()) {}
+    : Context_(context), State_(std::make_unique<TState>()) {
+  const TRegional& regional = context.Regional;
+  if (regional.DateSeparator.size() != 1 || regional.TimeSeparator.size() != 1) return;
+  const char date = regional.DateSeparator[0];
+  const char time = regional.TimeSeparator[0];
+  if (date == ' ' || time == ' ' || IsDigit(date) || IsDigit(time)) return;
+  State_->OneByteSeparators = true;
+  State_->DateSeparator = date;
+  State_->TimeSeparator = time;
+}
 
 TSessionLineReader::~TSessionLineReader() = default;
 
@@ -447,11 +498,9 @@ TSessionLine TSessionLineReader::Read(std::string_view line, TLogEntry& entry) {
 bool TSessionLineReader::ReadWritten(std::string_view line, TLogEntry& entry) {
   TState& dates = *State_;
   const TReadContext& context = Context_;
-  const TRegional& regional = context.Regional;
-  if (regional.DateSeparator.size() != 1 || regional.TimeSeparator.size() != 1) return false;
-  const char dateSeparator = regional.DateSeparator[0];
-  const char timeSeparator = regional.TimeSeparator[0];
-  if (dateSeparator == ' ' || timeSeparator == ' ' || IsDigit(dateSeparator) || IsDigit(timeSeparator)) return false;
+  if (!dates.OneByteSeparators) return false;
+  const char dateSeparator = dates.DateSeparator;
+  const char timeSeparator = dates.TimeSeparator;
   constexpr std::size_t FieldEnd = 15;  // "mm/dd/yy hh:mm "
   if (line.size() < FieldEnd) return false;
   const char* const d = line.data();
@@ -503,7 +552,7 @@ bool TSessionLineReader::ReadWritten(std::string_view line, TLogEntry& entry) {
   std::size_t nameBegin = FieldEnd;
   while (nameBegin < end && d[nameBegin] == ' ') ++nameBegin;
   end = DropBlanksBefore(d, nameBegin, end);
-  entry.Name.assign(line.substr(nameBegin, end - nameBegin));
+  entry.Name.assign(d + nameBegin, end - nameBegin);
   if (entry.Name.size() > 31) entry.Name = CutText(entry.Name, 31);
   while (!entry.Name.empty() && entry.Name.back() == ' ') entry.Name.pop_back();
   entry.Secs = secs;
@@ -526,15 +575,64 @@ TLineSpan LogLineAt(std::string_view text, std::size_t pos) {
   return {cr, cr + 1 == lf && lf < text.size() ? lf + 1 : cr + 1};
 }
 
-TRegional DetectLogForm(std::string_view text, const TRegional& fallback) {
+namespace {
+
+// A log's text split into its lines (without their line ends) once, for the
+// vote on its separators and the read after it. The lines of a log the table
+// takes are kept; a pass that goes beyond them, through a full log, splits
+// the rest as it goes, so the lines kept never grow with the file.
+class TLogLines {
+ public:
+  explicit TLogLines(std::string_view text) : Text_(text) {
+    Kept_.reserve(std::min(KeptLines, text.size() / 32 + 16));
+    while (Rest_ < text.size() && Kept_.size() < KeptLines) Kept_.push_back(Split(Rest_));
+  }
+
+  // The lines one after another, from the first.
+  class TCursor {
+   public:
+    explicit TCursor(const TLogLines& lines) : Lines_(lines), Pos_(lines.Rest_) {}
+    bool Next(std::string_view& line) {
+      if (Index_ < Lines_.Kept_.size()) {
+        line = Lines_.Kept_[Index_++];
+        return true;
+      }
+      if (Pos_ >= Lines_.Text_.size()) return false;
+      line = Lines_.Split(Pos_);
+      return true;
+    }
+
+   private:
+    const TLogLines& Lines_;
+    std::size_t Index_ = 0;
+    std::size_t Pos_;
+  };
+
+ private:
+  // Twice the sessions a table takes: room for the report's other lines.
+  static constexpr std::size_t KeptLines = 2 * MaxLogEntries;
+
+  // The line at pos, which moves on to the next.
+  std::string_view Split(std::size_t& pos) const {
+    const TLineSpan span = LogLineAt(Text_, pos);
+    const std::string_view line(Text_.data() + pos, span.End - pos);
+    pos = span.Next;
+    return line;
+  }
+
+  std::string_view Text_;
+  std::vector<std::string_view> Kept_;
+  std::size_t Rest_ = 0;  // where the lines not kept begin
+};
+
+TRegional VoteLogForm(const TLogLines& lines, const TRegional& fallback, bool wordByWord) {
   TFormVotes votes;
+  votes.WordByWord = wordByWord;
   // A log of more sessions than the table takes is never rewritten, and only
   // its first ones are read: the lines after them have no say.
-  for (std::size_t pos = 0; pos < text.size() && votes.SessionLines <= MaxLogEntries;) {
-    const TLineSpan span = LogLineAt(text, pos);
-    votes.Line(text.substr(pos, span.End - pos));
-    pos = span.Next;
-  }
+  TLogLines::TCursor cursor(lines);
+  std::string_view line;
+  while (votes.SessionLines <= MaxLogEntries && cursor.Next(line)) votes.Line(line);
   TRegional form;
   form.DateSeparator = votes.Date.Winner(fallback.DateSeparator);
   form.TimeSeparator = votes.Time.Winner(fallback.TimeSeparator);
@@ -542,44 +640,32 @@ TRegional DetectLogForm(std::string_view text, const TRegional& fallback) {
   return form;
 }
 
-TFileResult ReadLog(const std::string& path, TEntryTable& table, std::int16_t& count, TReadContext& context) {
-  context.Heading = false;
-  TFileResult read;
-  const std::optional<std::string> bytes = ReadFileWhole(path, &read);
-  if (!bytes) {
-    const std::string message =
-        CoreText("LogReader", QT_TRANSLATE_NOOP("LogReader", "Cannot read %1: %2"), {read.Path(), read.Reason()});
-    return std::move(read.Say(message));
-  }
-  const TRegional form = DetectLogForm(*bytes, context.Regional);
-  TReadContext inForm{context.Notes, form, context.CurrentYear};
-  TFileResult result = ReadLogText(*bytes, ExtractFileName(path), table, count, inForm);
-  if (result.Kind() == TFailure::Damaged) {
-    const std::string message = result.Message();
-    result = std::move(TFileResult::DamagedLine(path, result.Line()).Say(message));
-  }
-  context.Form = inForm.Form;
-  context.Beyond = inForm.Beyond;
-  context.Heading = inForm.Heading;
-  return result;
+}  // namespace
+
+TRegional DetectLogForm(std::string_view text, const TRegional& fallback) {
+  return VoteLogForm(TLogLines(text), fallback, false);
 }
 
-TFileResult ReadLogText(std::string_view text, const std::string& fileName, TEntryTable& table, std::int16_t& count,
-                        TReadContext& context) {
+TRegional DetectLogFormWordByWord(std::string_view text, const TRegional& fallback) {
+  return VoteLogForm(TLogLines(text), fallback, true);
+}
+
+namespace {
+
+// ReadLogText on the text's lines.
+TFileResult ReadLines(const TLogLines& lines, const std::string& fileName, TEntryTable& table, std::int16_t& count,
+                      TReadContext& context) {
   context.Form = context.Regional;
   context.Beyond = 0;
   context.Heading = false;
   count = static_cast<std::int16_t>(std::clamp<int>(count, 0, MaxLogEntries));
 
-  std::size_t pos = 0;
+  TLogLines::TCursor cursor(lines);
   int lineNumber = 0;
   std::string cutLine;
   // The next line of the file without its line end, cut to what is looked at.
   auto nextLine = [&](std::string_view& line) {
-    if (pos >= text.size()) return false;
-    const TLineSpan span = LogLineAt(text, pos);
-    line = text.substr(pos, span.End - pos);
-    pos = span.Next;
+    if (!cursor.Next(line)) return false;
     ++lineNumber;
     // No more bytes than characters, so a short line needs no cut.
     if (line.size() > static_cast<std::size_t>(MaxLineChars)) {
@@ -637,4 +723,52 @@ TFileResult ReadLogText(std::string_view text, const std::string& fileName, TEnt
   }
   SortEntries(table, count);
   return {};
+}
+
+}  // namespace
+
+TFileResult ReadLogText(std::string_view text, const std::string& fileName, TEntryTable& table, std::int16_t& count,
+                        TReadContext& context) {
+  return ReadLines(TLogLines(text), fileName, table, count, context);
+}
+
+namespace {
+
+// ReadLog of the log at path from what reading its file gave.
+TFileResult ReadLogFrom(const std::optional<std::string>& bytes, TFileResult& read, const std::string& path,
+                        TEntryTable& table, std::int16_t& count, TReadContext& context) {
+  if (!bytes) {
+    const std::string message =
+        CoreText("LogReader", QT_TRANSLATE_NOOP("LogReader", "Cannot read %1: %2"), {read.Path(), read.Reason()});
+    return std::move(read.Say(message));
+  }
+  // Split once for both passes.
+  const TLogLines lines(*bytes);
+  const TRegional form = VoteLogForm(lines, context.Regional, false);
+  TReadContext inForm{context.Notes, form, context.CurrentYear};
+  TFileResult result = ReadLines(lines, ExtractFileName(path), table, count, inForm);
+  if (result.Kind() == TFailure::Damaged) {
+    const std::string message = result.Message();
+    result = std::move(TFileResult::DamagedLine(path, result.Line()).Say(message));
+  }
+  context.Form = inForm.Form;
+  context.Beyond = inForm.Beyond;
+  context.Heading = inForm.Heading;
+  return result;
+}
+
+}  // namespace
+
+TFileResult ReadLog(const std::string& path, TEntryTable& table, std::int16_t& count, TReadContext& context) {
+  context.Heading = false;
+  TFileResult read;
+  const std::optional<std::string> bytes = ReadFileWhole(path, &read);
+  return ReadLogFrom(bytes, read, path, table, count, context);
+}
+
+TFileResult ReadLog(const TFileTarget& log, TEntryTable& table, std::int16_t& count, TReadContext& context) {
+  context.Heading = false;
+  TFileResult read;
+  const std::optional<std::string> bytes = ReadFileWhole(log, &read);
+  return ReadLogFrom(bytes, read, log.Path, table, count, context);
 }

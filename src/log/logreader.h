@@ -8,6 +8,7 @@
 #include "platform/fileresult.h"
 #include "platform/notes.h"
 #include "platform/regional.h"
+#include "platform/savefile.h"
 #include "platform/services.h"
 
 struct TReadContext {
@@ -44,6 +45,9 @@ struct TReadContext {
 // does not read as one, such as 13/45/96, a time of 25:99 or a date in other
 // separators than the log's, is a damaged line; any other line is skipped.
 TFileResult ReadLog(const std::string& path, TEntryTable& table, std::int16_t& count, TReadContext& context);
+// The same for the log's file as ResolveFile found it (see ReadFileWhole);
+// the messages name its path.
+TFileResult ReadLog(const TFileTarget& log, TEntryTable& table, std::int16_t& count, TReadContext& context);
 
 // The same for the bytes of a log already in memory, written in the
 // separators of context.Regional; fileName names the log in the damaged-line
@@ -93,6 +97,10 @@ class TSessionLineReader {
 // no line shows (an empty report has none) is taken from fallback, the
 // settings a new log is written in.
 TRegional DetectLogForm(std::string_view text, const TRegional& fallback);
+// The same with every line taken apart word by word, as the general rule
+// reads it: what DetectLogForm, which reads the writer's own session lines by
+// their places, must always equal.
+TRegional DetectLogFormWordByWord(std::string_view text, const TRegional& fallback);
 
 // Where the line that starts at pos ends (without its line end) and where
 // the next one starts. CR LF, LF and a lone CR each end a line; the last line

@@ -213,8 +213,12 @@ std::string BuildReport(const TEntryTable& table, int count, const TLogSnapshot&
   return TReportBuilder(table, count, snapshot, regional).Build();
 }
 
-TLogWrite WriteLog(const std::string& path, const TEntryTable& table, int count, const TLogSnapshot& snapshot,
-                   const TRegional& regional) {
+namespace {
+
+// WriteLog on file, a path or a file found, whose failures name path.
+template <typename TFile>
+TLogWrite WriteLogTo(const TFile& file, const std::string& path, const TEntryTable& table, int count,
+                     const TLogSnapshot& snapshot, const TRegional& regional) {
   std::string report;
   try {
     report = BuildReport(table, count, snapshot, regional);
@@ -224,8 +228,20 @@ TLogWrite WriteLog(const std::string& path, const TEntryTable& table, int count,
   }
   // The new report goes to a temporary file beside the log and replaces it
   // only once it is complete and on disk, so a failure keeps the old report.
-  TLogWrite written{SaveFileWhole(path, report), {}};
+  TLogWrite written{SaveFileWhole(file, report), {}};
   // Only a report that is safely in place is followed by its parameters.
-  if (written.Report) written.Params = WriteLogParams(path, snapshot.Params);
+  if (written.Report) written.Params = WriteLogParams(file, snapshot.Params);
   return written;
+}
+
+}  // namespace
+
+TLogWrite WriteLog(const std::string& path, const TEntryTable& table, int count, const TLogSnapshot& snapshot,
+                   const TRegional& regional) {
+  return WriteLogTo(path, path, table, count, snapshot, regional);
+}
+
+TLogWrite WriteLog(const TFileTarget& log, const TEntryTable& table, int count, const TLogSnapshot& snapshot,
+                   const TRegional& regional) {
+  return WriteLogTo(log, log.Path, table, count, snapshot, regional);
 }

@@ -6,6 +6,7 @@
 #include "log/logparams.h"
 #include "platform/fileresult.h"
 #include "platform/regional.h"
+#include "platform/savefile.h"
 
 // What the report and its parameter file are written from: the open log's
 // parameters and sort mode.
@@ -34,4 +35,7 @@ struct [[nodiscard]] TLogWrite {
 // and the parameter file untouched. A failure to write the parameter file,
 // with the report in place, is WriteLogParams's.
 TLogWrite WriteLog(const std::string& path, const TEntryTable& table, int count, const TLogSnapshot& snapshot,
+                   const TRegional& regional);
+// The same on the log's file as ResolveFile found it (see SaveFileWhole).
+TLogWrite WriteLog(const TFileTarget& log, const TEntryTable& table, int count, const TLogSnapshot& snapshot,
                    const TRegional& regional);

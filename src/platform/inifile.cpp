@@ -105,8 +105,9 @@ std::optional<std::int64_t> ParseInteger(std::string_view text) {
 }  // namespace
 
 TIniFile::TIniFile(std::string fileName) : FileName_(std::move(fileName)) {
-  // A file that cannot be read reads as empty, like a missing one.
-  const std::string content = ReadFileWhole(FileName_).value_or(std::string());
+  // A file that cannot be read reads as empty, like a missing one; an empty
+  // name names no file at all.
+  const std::string content = FileName_.empty() ? std::string() : ReadFileWhole(FileName_).value_or(std::string());
   std::size_t start = 0;
   while (start < content.size()) {
     std::size_t end = content.find('\n', start);

@@ -74,18 +74,15 @@ bool IsFolderError(int error) {
          error == ENOSPC || error == EDQUOT;
 }
 
-// The lock file, made when missing with mode, never through a link. -1 with
-// why set when it cannot be had, and folderError when it could not be made.
-int OpenLockFile(const std::string& name, mode_t mode, std::string& why, bool& folderError, bool& created) {
+// The lock file, made when missing with mode, never through a link; info is
+// what it is. -1 with why set when it cannot be had, and folderError when it
+// could not be made.
+int OpenLockFile(const std::string& name, mode_t mode, std::string& why, bool& folderError, bool& created,
+                 struct stat& info) {
   constexpr int Flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
   int fd = open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | Flags, mode);
   created = fd >= 0;
-  if (fd >= 0) {
-    // Not as the umask would have it: whoever may write the log may lock it.
-    if (fchmod(fd, mode) != 0) {
-      // Kept as made; only other users' locking suffers.
-    }
-  } else if (errno == EEXIST) {
+  if (fd < 0 && errno == EEXIST) {
     fd = open(name.c_str(), O_RDWR | Flags);
     // Another user's lock file that this user may only read locks as well.
     if (fd < 0 && errno == EACCES) fd = open(name.c_str(), O_RDONLY | Flags);
@@ -108,11 +105,15 @@ int OpenLockFile(const std::string& name, mode_t mode, std::string& why, bool& f
     }
     return -1;
   }
-  struct stat info {};
   if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     why = Said(QT_TRANSLATE_NOOP("LogLock", "%1 is not a regular file"), {ExtractFileName(name)});
+    if (created) unlink(name.c_str());
     close(fd);
     return -1;
+  }
+  // Not as the umask would have it: whoever may write the log may lock it.
+  if (created && (info.st_mode & 07777) != mode && fchmod(fd, mode) != 0) {
+    // Kept as made; only other users' locking suffers.
   }
   return fd;
 }
@@ -216,11 +217,11 @@ bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b
 // The lock file is removed before it is let go, so that nothing is left
 // beside the log. Whoever was waiting on it then holds a file that no longer
 // has its name, sees that, and makes a new one.
-void Release(THeld& held) {
+// key is the locked file's, as its descriptor showed it when it was locked.
+void Release(THeld& held, const TKey& key) {
   if (!held.OwnerFile.empty() && ReadOwnerFile(held.OwnerFile) == held.OwnerText) unlink(held.OwnerFile.c_str());
-  struct stat locked {};
   struct stat named {};
-  if (fstat(held.Fd, &locked) == 0 && lstat(held.LockFile.c_str(), &named) == 0 && SameFile(locked, named))
+  if (lstat(held.LockFile.c_str(), &named) == 0 && named.st_dev == key.first && named.st_ino == key.second)
     unlink(held.LockFile.c_str());
   close(held.Fd);
 }
@@ -231,10 +232,11 @@ std::string TLogLock::LockFileName(const std::string& target) { return target + 
 
 std::string TLogLock::OwnerFileName(const std::string& target) { return target + ".lock.owner"; }
 
-TLogLock::TLogLock(const std::string& logPath, int waitMs) {
-  const std::string target = ExpandFileName(ResolveFile(logPath).Path);
-  struct stat log {};
-  const mode_t mode = stat(target.c_str(), &log) == 0 && S_ISREG(log.st_mode) ? (log.st_mode & 0666) | 0600 : 0600;
+TLogLock::TLogLock(const std::string& logPath, int waitMs) : TLogLock(ResolveFile(logPath), waitMs) {}
+
+TLogLock::TLogLock(const TFileTarget& log, int waitMs) {
+  const std::string target = ExpandFileName(log.Path);
+  const mode_t mode = log.Exists && S_ISREG(log.Mode) ? (log.Mode & 0666) | 0600 : 0600;
   const std::string lockFile = LockFileName(target);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
   THeld taken;
@@ -242,20 +244,14 @@ TLogLock::TLogLock(const std::string& logPath, int waitMs) {
   TKey key;
   for (bool locked = false; !locked;) {
     bool created = false;
-    const int fd = OpenLockFile(lockFile, mode, Why_, FolderNotWritable_, created);
+    struct stat info {};
+    const int fd = OpenLockFile(lockFile, mode, Why_, FolderNotWritable_, created, info);
     if (fd < 0) return;
     // Not held: a lock file made here is not left behind.
     const auto fail = [&] {
       if (created) unlink(lockFile.c_str());
       close(fd);
     };
-    struct stat info {};
-    if (fstat(fd, &info) != 0) {
-      Why_ = Said(QT_TRANSLATE_NOOP("LogLock", "cannot open %1: %2"),
-                  {ExtractFileName(lockFile), Reason(errno, lockFile)});
-      fail();
-      return;
-    }
     key = TKey{static_cast<unsigned long long>(info.st_dev), static_cast<unsigned long long>(info.st_ino)};
     {
       const std::lock_guard<std::mutex> guard(HeldMutex());
@@ -325,6 +321,6 @@ TLogLock::~TLogLock() {
   const std::lock_guard<std::mutex> guard(HeldMutex());
   const auto held = HeldLocks().find(TKey{Device_, Inode_});
   if (held == HeldLocks().end() || --held->second.Count > 0) return;
-  Release(held->second);
+  Release(held->second, held->first);
   HeldLocks().erase(held);
 }

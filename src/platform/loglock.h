@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/savefile.h"
+
 // Keeps two programs (the windows and tickwell-log, or two tickwell-log runs)
 // from rewriting one log at the same time, so that neither reads the log
 // while the other is replacing it and loses its session.
@@ -32,6 +34,9 @@ class TLogLock {
  public:
   // Waits up to waitMs for another holder to let go.
   TLogLock(const std::string& logPath, int waitMs);
+  // The same for the log's file as a command found it (ResolveFile): its
+  // links are not followed again.
+  TLogLock(const TFileTarget& log, int waitMs);
   ~TLogLock();
   TLogLock(const TLogLock&) = delete;
   TLogLock& operator=(const TLogLock&) = delete;

@@ -73,7 +73,10 @@ std::string Normalise(std::string_view absolute) {
 
 }  // namespace
 
-std::string ExpandFileName(std::string_view path) { return ExpandFileName(path, GetCurrentDir()); }
+std::string ExpandFileName(std::string_view path) {
+  // An absolute path needs no current directory, and asking the system for it costs a call.
+  return IsAbsolute(path) ? Normalise(path) : ExpandFileName(path, GetCurrentDir());
+}
 
 std::string ExpandFileName(std::string_view path, std::string_view currentDirectory) {
   if (IsAbsolute(path)) return Normalise(path);

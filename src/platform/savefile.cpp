@@ -163,6 +163,7 @@ TFileTarget ResolveFile(const std::string& path) {
     if (lstat(target.Path.c_str(), &info) != 0) return target;  // nothing there (or nothing to be reached)
     if (!S_ISLNK(info.st_mode)) {
       target.Exists = true;
+      target.Mode = info.st_mode;
       if (!S_ISREG(info.st_mode)) {
         target.Refusal = TFileRefusal::NotRegular;
         target.RefusedPath = target.Path;
@@ -219,8 +220,10 @@ bool CanReadFile(const std::string& path) {
   return errno != EACCES && errno != EPERM;
 }
 
-TFileResult SaveFileWhole(const std::string& path, std::string_view bytes, TSaveMode saveMode) {
-  const TFileTarget target = ResolveFile(path);
+namespace {
+
+// SaveFileWhole on the file target, found from path, which failures name.
+TFileResult SaveFound(const TFileTarget& target, const std::string& path, std::string_view bytes, TSaveMode saveMode) {
   switch (target.Refusal) {
     case TFileRefusal::NotRegular:
       return TFileResult::Failed("write", path, IsDirectory(target.Path) ? EISDIR : EINVAL);
@@ -231,13 +234,12 @@ TFileResult SaveFileWhole(const std::string& path, std::string_view bytes, TSave
   }
   if (target.ReadOnly) return TFileResult::Failed("write", path, EACCES);
   const std::string& finalName = target.Path;
-  struct stat old {};
-  const bool exists = target.Exists && stat(finalName.c_str(), &old) == 0;
+  const bool exists = target.Exists;
   std::string dir, fileName;
   SplitPath(finalName, dir, fileName);
   RemoveStaleTemporaries(dir, fileName);
   const std::string tempName = JoinPath(dir, TempPrefix(fileName) + std::to_string(getpid()));
-  const mode_t mode = saveMode == TSaveMode::Private ? mode_t{0600} : (old.st_mode & 0777);
+  const mode_t mode = saveMode == TSaveMode::Private ? mode_t{0600} : (target.Mode & 0777);
   const bool setMode = exists || saveMode == TSaveMode::Private;
   if (const int error = WriteTemporary(dir, tempName, bytes, setMode ? &mode : nullptr); error != 0)
     return TFileResult::Failed("write", path, error);
@@ -249,13 +251,13 @@ TFileResult SaveFileWhole(const std::string& path, std::string_view bytes, TSave
   return {};
 }
 
-std::optional<std::string> ReadFileWhole(const std::string& path, TFileResult* result) {
+// ReadFileWhole of the file target, found from path, which failures name.
+std::optional<std::string> ReadFound(const TFileTarget& target, const std::string& path, TFileResult* result) {
   if (result != nullptr) *result = {};
   const auto fail = [&](int number) {
     if (result != nullptr) *result = TFileResult::Failed("read", path, number);
     return std::nullopt;
   };
-  const TFileTarget target = ResolveFile(path);
   if (target.Refusal == TFileRefusal::PlantedLink) return fail(EACCES);
   if (target.Refusal == TFileRefusal::NotRegular) return fail(IsDirectory(target.Path) ? EISDIR : EINVAL);
   // Without waiting: a FIFO that took the file's place meanwhile is not read.
@@ -286,4 +288,22 @@ std::optional<std::string> ReadFileWhole(const std::string& path, TFileResult* r
   close(fd);
   bytes.resize(have);
   return bytes;
+}
+
+}  // namespace
+
+TFileResult SaveFileWhole(const std::string& path, std::string_view bytes, TSaveMode mode) {
+  return SaveFound(ResolveFile(path), path, bytes, mode);
+}
+
+TFileResult SaveFileWhole(const TFileTarget& file, std::string_view bytes, TSaveMode mode) {
+  return SaveFound(file, file.Path, bytes, mode);
+}
+
+std::optional<std::string> ReadFileWhole(const std::string& path, TFileResult* result) {
+  return ReadFound(ResolveFile(path), path, result);
+}
+
+std::optional<std::string> ReadFileWhole(const TFileTarget& file, TFileResult* result) {
+  return ReadFound(file, file.Path, result);
 }

@@ -26,6 +26,9 @@ struct TFileTarget {
   // read-only for every user, root too, for whom the system's own test of
   // access always succeeds.
   bool ReadOnly = false;
+  // The file's type and permissions (st_mode) as they were found; 0 when
+  // nothing is there or a link was refused.
+  unsigned Mode = 0;
 };
 
 TFileTarget ResolveFile(const std::string& path);
@@ -58,6 +61,10 @@ enum class TSaveMode {
 // could not be made, written or flushed, or the file was refused) or "rename"
 // (the temporary could not replace the file).
 TFileResult SaveFileWhole(const std::string& path, std::string_view bytes, TSaveMode mode = TSaveMode::Keep);
+// The same on the file that ResolveFile found, as it was found: its links are
+// not followed again and its refusal and permissions are the target's. A
+// failure names the file's own path.
+TFileResult SaveFileWhole(const TFileTarget& file, std::string_view bytes, TSaveMode mode = TSaveMode::Keep);
 
 // The whole of the regular file at path, as it stands when read (a file that
 // grows meanwhile is read to its end). The file is opened without waiting (a
@@ -68,3 +75,7 @@ TFileResult SaveFileWhole(const std::string& path, std::string_view bytes, TSave
 // for a directory, EINVAL for another kind of file, EACCES for a planted link.
 // result is done when the bytes are read.
 std::optional<std::string> ReadFileWhole(const std::string& path, TFileResult* result = nullptr);
+// The same for the file that ResolveFile found: its links are not followed
+// again, and a link that has taken its place since is not read (EINVAL). A
+// failure names the file's own path.
+std::optional<std::string> ReadFileWhole(const TFileTarget& file, TFileResult* result = nullptr);

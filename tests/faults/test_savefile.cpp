@@ -53,6 +53,29 @@ class TestSaveFile : public QObject {
     QCOMPARE(ReadFileBytes(target.toStdString()), std::string("new"));
   }
 
+  // A file found once is read and replaced as it was found: a link that took
+  // its name since is neither read nor written through, and the file it
+  // points to stays as it was.
+  void aFileFoundOnceIsNotFollowedAgain() {
+    QTemporaryDir dir;
+    const std::string log = dir.filePath("JUNE.LOG").toStdString();
+    const std::string other = dir.filePath("OTHER.LOG").toStdString();
+    WriteFileBytes(log, "old");
+    WriteFileBytes(other, "other");
+    const TFileTarget found = ResolveFile(log);
+    QCOMPARE(ReadFileWhole(found), std::optional<std::string>("old"));
+    QVERIFY(unlink(log.c_str()) == 0);
+    QVERIFY(symlink(other.c_str(), log.c_str()) == 0);
+    TFileResult error;
+    QCOMPARE(ReadFileWhole(found, &error), std::nullopt);
+    QCOMPARE(error.Error().value(), EINVAL);
+    QCOMPARE(error.Path(), log);
+    QVERIFY(SaveFileWhole(found, "new"));
+    QVERIFY(!QFileInfo(QString::fromStdString(log)).isSymLink());
+    QCOMPARE(ReadFileBytes(log), std::string("new"));
+    QCOMPARE(ReadFileBytes(other), std::string("other"));
+  }
+
   void permissionsStay() {
     QTemporaryDir dir;
     const QString log = dir.filePath("JUNE.LOG");

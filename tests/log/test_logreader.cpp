@@ -326,8 +326,44 @@ class TestLogReader : public QObject {
     fallback.DateSeparator = "#";
     fallback.TimeSeparator = "h";
     fallback.DecimalSeparator = ";";
-    const TRegional detected = DetectLogForm(text.toStdString(), fallback);
-    QCOMPARE(QString::fromStdString(detected.DateSeparator + detected.TimeSeparator + detected.DecimalSeparator), form);
+    for (const auto detect : {DetectLogForm, DetectLogFormWordByWord}) {
+      const TRegional detected = detect(text.toStdString(), fallback);
+      QCOMPARE(QString::fromStdString(detected.DateSeparator + detected.TimeSeparator + detected.DecimalSeparator),
+               form);
+    }
+  }
+
+  // Session lines near the writer's layout, each byte of their first 16 drawn
+  // from digits, separators, blanks and letters, so that many are in it and
+  // many miss it by one byte; and on its own each line of a log holding them.
+  void theWrittenLinesVoteAsTheirWords() {
+    std::mt19937 random(1996);
+    const std::string bytes = "0123456789/.:-  x\xc3\t";
+    std::uniform_int_distribution<std::size_t> pick(0, bytes.size() - 1);
+    std::uniform_int_distribution<int> chance(0, 3);
+    const std::string layout = "03/02/96 21:05 ";
+    TRegional fallback;
+    fallback.DateSeparator = "#";
+    fallback.TimeSeparator = "h";
+    fallback.DecimalSeparator = ";";
+    for (int round = 0; round < 400; ++round) {
+      std::string text = Heading;
+      for (int i = 0; i < 1 + round % 40; ++i) {
+        std::string line = layout + "Pat 1:30:00";
+        for (std::size_t k = 0; k <= layout.size(); ++k) {
+          if (chance(random) == 0) line[k] = bytes[pick(random)];
+        }
+        line.resize(static_cast<std::size_t>(chance(random) == 0 ? 9 + chance(random) * 2 : line.size()));
+        text += line + "\r\n";
+        const std::string alone = Heading + line + "\r\n";
+        const TRegional fast = DetectLogForm(alone, fallback);
+        const TRegional words = DetectLogFormWordByWord(alone, fallback);
+        QCOMPARE(fast.DateSeparator + ' ' + fast.TimeSeparator, words.DateSeparator + ' ' + words.TimeSeparator);
+      }
+      const TRegional fast = DetectLogForm(text, fallback);
+      const TRegional words = DetectLogFormWordByWord(text, fallback);
+      QCOMPARE(fast.DateSeparator + ' ' + fast.TimeSeparator, words.DateSeparator + ' ' + words.TimeSeparator);
+    }
   }
 
   // CR LF, LF and a lone CR each end a line, also mixed in one file.
@@ -599,6 +635,7 @@ class TestLogReader : public QObject {
     QTest::addRow("new session and 800 logged: one finds no room") << 1 << 800 << 0 << 800 << 1 << false;
     QTest::addRow("dated lines after a full table count, sound or damaged") << 0 << 802 << 3 << 800 << 5 << false;
     QTest::addRow("800 sessions and damaged ones after them: full") << 0 << 800 << 3 << 800 << 3 << false;
+    QTest::addRow("thousands of lines after a full table count too") << 0 << 2510 << 400 << 800 << 2110 << false;
   }
   void capacity() {
     QFETCH(int, pending);
