@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <limits>
 #include <map>
 #include <optional>
@@ -14,17 +13,6 @@
 #include "platform/text.h"
 
 namespace {
-
-// A hash of a user's name, a few bytes long: FNV-1a, which takes a short
-// name in a few instructions a byte where the library's takes several dozen
-// to begin with.
-struct TNameHash {
-  std::size_t operator()(std::string_view name) const {
-    std::uint64_t hash = 14695981039346656037ull;
-    for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    return static_cast<std::size_t>(hash);
-  }
-};
 
 // The report spells CompuServe the way the service does.
 constexpr std::array<const char*, 5> ReportServiceNames{"America On Line", "CompuServe", "Prodigy", "Internet",
@@ -113,7 +101,7 @@ class TBillingWalk {
     std::vector<int> listedAs(static_cast<std::size_t>(Count_));
     // A spelling seen before is listed as it was then, without folding it
     // again: per spelling, the entry it was first seen in.
-    std::unordered_map<std::string_view, int, TNameHash> spellings;
+    std::unordered_map<std::string_view, int> spellings;
     spellings.reserve(static_cast<std::size_t>(Count_));
     std::string folded;
     for (int i = 0; i < Count_; ++i) {
