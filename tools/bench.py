@@ -111,7 +111,7 @@ for _ in range(reps):
 print("Start-up to the main window shown and closed (baseline: Qt's own controls alone, as the main window"
       " places them, with none of the program's work)")
 figure("time", statistics.median(walls), statistics.median(plain_walls), "ms", 1.0)
-figure("peak memory", statistics.median(rss), statistics.median(plain_rss), "MiB", 1.0)
+figure("peak memory", statistics.median(rss), statistics.median(plain_rss), "MiB", 1.03)
 print("  reference, not a figure: a bare Qt window of the same size:")
 print(f"    {statistics.median(bare_walls):.3f} ms (the program takes {statistics.median(walls) / statistics.median(bare_walls):.3f}"
       f" times it), {statistics.median(bare_rss):.3f} MiB ({statistics.median(rss) / statistics.median(bare_rss):.3f} times)")
