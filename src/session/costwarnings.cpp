@@ -14,7 +14,7 @@ std::string Said(const char* text, std::initializer_list<std::string> arguments 
 
 }  // namespace
 
-void TCostWarnings::Check(const std::string& key, const std::string& label, std::int64_t left, const std::string& body,
+void TCostWarnings::Check(const std::string& key, const std::string& label, std::int64_t left,
                           std::vector<TCostWarning>& due) {
   const std::string soon = key + "-10";
   const std::string out = key + "-0";
@@ -28,7 +28,7 @@ void TCostWarnings::Check(const std::string& key, const std::string& label, std:
     //: The timer bar's short caption strip: keep " - " after the label, which is cut there when the strip is too
     //: narrow; keep it short
     const std::string caption = Said(QT_TRANSLATE_NOOP("CostWarnings", "%1 - no free time"), {label});
-    due.push_back({summary, body, caption});
+    due.push_back({summary, {}, caption});
     return;
   }
   if (left > WarnAtSecs || Sent_.count(soon) > 0) return;
@@ -39,7 +39,7 @@ void TCostWarnings::Check(const std::string& key, const std::string& label, std:
   //: The timer bar's short caption strip: keep " - " after the label, which is cut there when the strip is too narrow;
   //: keep it short
   const std::string caption = Said(QT_TRANSLATE_NOOP("CostWarnings", "%1 - %2 free"), {label, time});
-  due.push_back({summary, body, caption});
+  due.push_back({summary, {}, caption});
 }
 
 std::vector<TCostWarning> TCostWarnings::Due(const std::string& logPath, const TCostSoFar& figures, int activeTimer,
@@ -53,17 +53,20 @@ std::vector<TCostWarning> TCostWarnings::Due(const std::string& logPath, const T
     Cycle_ = cycle;
     Sent_.clear();
   }
+  const auto timer = static_cast<std::size_t>(activeTimer);
+  if (figures.FreeLeft[timer])
+    Check("T" + std::to_string(activeTimer + 1), labels[timer], *figures.FreeLeft[timer], due);
+  if (figures.CombinedFreeLeft)
+    //: The combined free hours' warnings name them so, as the Summary's row does
+    Check("C", Said(QT_TRANSLATE_NOOP("CostWarnings", "All timers")), *figures.CombinedFreeLeft, due);
+  // Most ticks warn of nothing; the text is made only for a warning.
+  if (due.empty()) return due;
   const TCostTexts texts = CostTexts(figures, regional);
   //: A notification's text: %1 is money as the report writes it ($9.95), %2 and %3 the cycle's first and last day
   const std::string body = Said(QT_TRANSLATE_NOOP("CostWarnings", "Cost so far %1 in the billing cycle %2 to %3."),
                                 {texts.Cost, WindowDate(texts.CycleFirstDay, dates).toStdString(),
                                  WindowDate(texts.CycleLastDay, dates).toStdString()});
-  const auto timer = static_cast<std::size_t>(activeTimer);
-  if (figures.FreeLeft[timer])
-    Check("T" + std::to_string(activeTimer + 1), labels[timer], *figures.FreeLeft[timer], body, due);
-  if (figures.CombinedFreeLeft)
-    //: The combined free hours' warnings name them so, as the Summary's row does
-    Check("C", Said(QT_TRANSLATE_NOOP("CostWarnings", "All timers")), *figures.CombinedFreeLeft, body, due);
+  for (TCostWarning& warning : due) warning.Body = body;
   return due;
 }
 

@@ -55,8 +55,7 @@ class TCostWarnings {
   void Restore(const TWarnedState& state);
 
  private:
-  void Check(const std::string& key, const std::string& label, std::int64_t left, const std::string& body,
-             std::vector<TCostWarning>& due);
+  void Check(const std::string& key, const std::string& label, std::int64_t left, std::vector<TCostWarning>& due);
 
   std::string Log_;
   std::int32_t Cycle_ = 0;
