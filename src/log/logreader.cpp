@@ -205,22 +205,13 @@ std::string_view MoneySeparator(std::string_view line, std::size_t pos) {
   return line.substr(pos, length);
 }
 
-// a == b for the few bytes of a separator, without a call to compare them.
-bool SameBytes(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (a[i] != b[i]) return false;
-  }
-  return true;
-}
-
 // How often each separator was seen, in the order first seen.
 class TSeparatorVotes {
  public:
   void Add(std::string_view separator) {
     if (separator.empty()) return;
     for (TCandidate& candidate : Candidates_) {
-      if (SameBytes(candidate.Text, separator)) {
+      if (candidate.Text == separator) {
         ++candidate.Count;
         return;
       }
